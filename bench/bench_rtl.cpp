@@ -1,0 +1,168 @@
+// Speed of the run-time library on file-list sized data: copying and sorting a million
+// file names in a string list, and listing a directory of 100,000 files against plain
+// readdir loops over the same directory.
+
+#include "rtl/FindFile.h"
+#include "rtl/Strings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kListSize = 1'000'000;
+constexpr int kDirSize = 100'000;
+
+// Names like "libqtxml-48213.so.6", 8 to 40 bytes, in random order; the same every run.
+std::vector<AnsiString> FileNames(int n) {
+    static const char* const kPrefixes[] = {"lib", "", "org.", "python3-", "x"};
+    static const char* const kSuffixes[] = {".so.6", ".conf", ".txt", ".h", "", ".tar.gz"};
+    std::mt19937 rng(20240611);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::vector<AnsiString> names;
+    names.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        AnsiString s = kPrefixes[pick(0, 4)];
+        for (int k = pick(2, 24); k > 0; --k)
+            s += static_cast<char>(pick(0, 3) ? 'a' + pick(0, 25) : 'A' + pick(0, 25));
+        s += '-';
+        s += std::to_string(pick(0, 99999));
+        s += kSuffixes[pick(0, 5)];
+        if (s.size() > 40) s.resize(40);
+        while (s.size() < 8)
+            s += static_cast<char>('0' + pick(0, 9));
+        names.push_back(std::move(s));
+    }
+    return names;
+}
+
+const TStringList& UnsortedList() {
+    static const auto list = [] {
+        auto l = std::make_unique<TStringList>();
+        l->SetTexts(FileNames(kListSize));
+        return l;
+    }();
+    return *list;
+}
+
+void BM_StringListAssign(benchmark::State& state) {
+    const TStringList& source = UnsortedList();
+    for (auto _ : state) {
+        TStringList target;
+        const auto start = std::chrono::steady_clock::now();
+        target.Assign(source);
+        const auto stop = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+        benchmark::DoNotOptimize(target.Count());
+    }
+    state.SetItemsProcessed(state.iterations() * kListSize);
+}
+BENCHMARK(BM_StringListAssign)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_StringListSort(benchmark::State& state) {
+    const TStringList& source = UnsortedList();
+    for (auto _ : state) {
+        TStringList list;
+        list.Assign(source);
+        const auto start = std::chrono::steady_clock::now();
+        list.SetSorted(true);
+        const auto stop = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+        benchmark::DoNotOptimize(list.Strings(0));
+    }
+    state.SetItemsProcessed(state.iterations() * kListSize);
+}
+BENCHMARK(BM_StringListSort)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A directory of kDirSize empty files, made on first use and removed when the program ends.
+class BenchDirectory {
+public:
+    BenchDirectory() {
+        std::string templ = (fs::temp_directory_path() / "bench_rtl-XXXXXX").string();
+        if (!mkdtemp(templ.data())) std::abort();
+        FPath = templ;
+        const auto names = FileNames(kDirSize);
+        for (int i = 0; i < kDirSize; ++i) {
+            // The index keeps names unique; the generated part gives them realistic lengths.
+            const AnsiString file = FPath + "/" + std::to_string(i) + names[size_t(i)];
+            const int fd = open(file.c_str(), O_CREAT | O_WRONLY | O_EXCL, 0644);
+            if (fd < 0) std::abort();
+            close(fd);
+        }
+    }
+    ~BenchDirectory() { fs::remove_all(FPath); }
+    const AnsiString& Path() const { return FPath; }
+
+private:
+    AnsiString FPath;
+};
+
+const AnsiString& DirPath() {
+    static const BenchDirectory dir;
+    return dir.Path();
+}
+
+void BM_FindFirstFindNext(benchmark::State& state) {
+    const AnsiString mask = DirPath() + "/*.*";
+    for (auto _ : state) {
+        TSearchRec rec;
+        int n = 0;
+        for (int rc = FindFirst(mask, faArchive, rec); rc == 0; rc = FindNext(rec)) {
+            benchmark::DoNotOptimize(rec.Name.data());
+            ++n;
+        }
+        FindClose(rec);
+        if (n != kDirSize) state.SkipWithError("wrong number of entries");
+    }
+    state.SetItemsProcessed(state.iterations() * kDirSize);
+}
+BENCHMARK(BM_FindFirstFindNext)->Unit(benchmark::kMillisecond);
+
+// The baseline: a bare readdir loop.
+void BM_ReaddirBaseline(benchmark::State& state) {
+    const AnsiString& path = DirPath();
+    for (auto _ : state) {
+        DIR* d = opendir(path.c_str());
+        int n = 0;
+        while (const dirent* e = readdir(d)) {
+            benchmark::DoNotOptimize(e->d_name);
+            ++n;
+        }
+        closedir(d);
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetItemsProcessed(state.iterations() * kDirSize);
+}
+BENCHMARK(BM_ReaddirBaseline)->Unit(benchmark::kMillisecond);
+
+// What any listing that reports size and time pays at least: readdir and one fstatat each.
+void BM_ReaddirFstatatBaseline(benchmark::State& state) {
+    const AnsiString& path = DirPath();
+    for (auto _ : state) {
+        DIR* d = opendir(path.c_str());
+        const int fd = dirfd(d);
+        struct stat st;
+        while (const dirent* e = readdir(d)) {
+            fstatat(fd, e->d_name, &st, 0);
+            benchmark::DoNotOptimize(st.st_size);
+        }
+        closedir(d);
+    }
+    state.SetItemsProcessed(state.iterations() * kDirSize);
+}
+BENCHMARK(BM_ReaddirFstatatBaseline)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,15 @@
+#pragma once
+// Named resources that the build embeds in the program (form descriptions).
+// CMake's chsl_add_resource(target NAME file) generates NAME.res.inc; the unit that uses the
+// resource includes it once, which registers the bytes under NAME at start-up.
+
+#include <cstddef>
+#include <string_view>
+
+struct TResourceRegistrar {
+    TResourceRegistrar(const char* name, const unsigned char* data, size_t size);
+};
+
+// The bytes of the resource NAME (case-insensitive); raises EResNotFound "Resource NAME not found".
+std::string_view FindResource(std::string_view name);
+bool ResourceExists(std::string_view name);

@@ -1,0 +1,209 @@
+#include "rtl/Strings.h"
+
+#include "rtl/Exceptions.h"
+#include "rtl/Format.h"
+
+#include <algorithm>
+
+// ---- TStrings ----
+
+void TStrings::Assign(const TStrings& source) {
+    if (&source == this) return;
+    BeginUpdate();
+    Clear();
+    for (int i = 0; i < source.Count(); ++i) AddData(source.Strings(i), source.Data(i));
+    EndUpdate();
+}
+
+void TStrings::SetTexts(const std::vector<AnsiString>& texts) {
+    BeginUpdate();
+    Clear();
+    for (const auto& t : texts) Add(t);
+    EndUpdate();
+}
+
+std::vector<AnsiString> TStrings::Texts() const {
+    std::vector<AnsiString> out;
+    out.reserve(static_cast<size_t>(Count()));
+    for (int i = 0; i < Count(); ++i) out.push_back(Strings(i));
+    return out;
+}
+
+int TStrings::IndexOf(const AnsiString& s) const {
+    for (int i = 0; i < Count(); ++i)
+        if (CompareTextCI(Strings(i), s) == 0) return i;
+    return -1;
+}
+
+void TStrings::BeginUpdate() { ++FUpdateCount; }
+
+void TStrings::EndUpdate() {
+    if (FUpdateCount == 0) return;
+    if (--FUpdateCount == 0 && FChangedDuringUpdate) {
+        FChangedDuringUpdate = false;
+        if (FOnChange) FOnChange({TStringsChange::Reset});
+    }
+}
+
+void TStrings::Changed(const TStringsChange& change) {
+    if (FUpdateCount > 0) {
+        FChangedDuringUpdate = true;
+        return;
+    }
+    if (FOnChange) FOnChange(change);
+}
+
+void TStrings::IndexError(int i) { throw EStringListError(Format(SysMsg::ListIndexError, {i})); }
+
+// ---- comparison ----
+
+namespace {
+struct FoldTable {
+    unsigned char t[256];
+    FoldTable() {
+        for (int c = 0; c < 256; ++c)
+            t[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+};
+const FoldTable kFold;
+} // namespace
+
+int CompareTextCI(const AnsiString& a, const AnsiString& b) {
+    const size_t n = std::min(a.size(), b.size());
+    const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
+    const auto* pb = reinterpret_cast<const unsigned char*>(b.data());
+    for (size_t i = 0; i < n; ++i) {
+        const int d = kFold.t[pa[i]] - kFold.t[pb[i]];
+        if (d != 0) return d;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+// ---- TStringList ----
+
+void TStringList::Check(int i) const {
+    if (i < 0 || i >= Count()) IndexError(i);
+}
+
+const AnsiString& TStringList::Strings(int i) const {
+    Check(i);
+    return FItems[static_cast<size_t>(i)].text;
+}
+
+TItemData TStringList::Data(int i) const {
+    Check(i);
+    return FItems[static_cast<size_t>(i)].data;
+}
+
+void TStringList::SetStrings(int i, const AnsiString& s) {
+    if (FSorted) throw EStringListError(SysMsg::SortedListError);
+    Check(i);
+    FItems[static_cast<size_t>(i)].text = s;
+    Changed({TStringsChange::Changed, i, 1});
+}
+
+void TStringList::SetData(int i, TItemData v) {
+    Check(i);
+    FItems[static_cast<size_t>(i)].data = v;
+    Changed({TStringsChange::Changed, i, 1});
+}
+
+void TStringList::InsertData(int i, const AnsiString& s, TItemData v) {
+    if (FSorted) throw EStringListError(SysMsg::SortedListError);
+    if (i < 0 || i > Count()) IndexError(i);
+    FItems.insert(FItems.begin() + i, Entry{s, v});
+    Changed({TStringsChange::Inserted, i, 1});
+}
+
+void TStringList::Delete(int i) {
+    Check(i);
+    FItems.erase(FItems.begin() + i);
+    Changed({TStringsChange::Removed, i, 1});
+}
+
+void TStringList::Clear() {
+    if (FItems.empty()) return;
+    FItems.clear();
+    Changed({TStringsChange::Reset});
+}
+
+int TStringList::AddData(const AnsiString& s, TItemData v) {
+    int at = Count();
+    if (FSorted) {
+        // After every equal key, so equal keys keep the order in which they came.
+        auto pos = std::upper_bound(FItems.begin(), FItems.end(), s,
+                                    [](const AnsiString& key, const Entry& e) {
+                                        return CompareTextCI(key, e.text) < 0;
+                                    });
+        at = static_cast<int>(pos - FItems.begin());
+        FItems.insert(pos, Entry{s, v});
+    } else {
+        FItems.push_back(Entry{s, v});
+    }
+    Changed({TStringsChange::Inserted, at, 1});
+    return at;
+}
+
+void TStringList::Assign(const TStrings& source) {
+    if (&source == this) return;
+    if (auto* list = dynamic_cast<const TStringList*>(&source)) {
+        FItems = list->FItems;
+        if (FSorted && !list->FSorted) SortItems();
+        Changed({TStringsChange::Reset});
+        return;
+    }
+    TStrings::Assign(source);
+}
+
+void TStringList::SetTexts(const std::vector<AnsiString>& texts) {
+    FItems.clear();
+    FItems.reserve(texts.size());
+    for (const auto& t : texts) FItems.push_back(Entry{t, 0});
+    if (FSorted) SortItems();
+    Changed({TStringsChange::Reset});
+}
+
+void TStringList::SetSorted(bool value) {
+    if (value == FSorted) return;
+    FSorted = value;
+    if (FSorted) Sort();
+}
+
+void TStringList::Sort() {
+    SortItems();
+    Changed({TStringsChange::Reset});
+}
+
+namespace {
+// The first 16 case-folded bytes of a string as two big-endian numbers, so that most
+// comparisons of a sort touch only this small array and not the scattered strings.
+struct SortKey {
+    uint64_t hi, lo;
+    uint32_t index;
+};
+
+uint64_t PackFolded(const AnsiString& s, size_t from) {
+    uint64_t v = 0;
+    for (size_t i = from; i < from + 8; ++i)
+        v = (v << 8) | (i < s.size() ? kFold.t[static_cast<unsigned char>(s[i])] : 0u);
+    return v;
+}
+} // namespace
+
+// Stable, case-insensitive. Keys that tie on their 16 bytes fall back to the full comparison
+// (a string padded with NUL and one holding NUL tie there and are told apart by it).
+void TStringList::SortItems() {
+    std::vector<SortKey> keys(FItems.size());
+    for (size_t i = 0; i < FItems.size(); ++i)
+        keys[i] = {PackFolded(FItems[i].text, 0), PackFolded(FItems[i].text, 8),
+                   static_cast<uint32_t>(i)};
+    std::stable_sort(keys.begin(), keys.end(), [this](const SortKey& a, const SortKey& b) {
+        if (a.hi != b.hi) return a.hi < b.hi;
+        if (a.lo != b.lo) return a.lo < b.lo;
+        return CompareTextCI(FItems[a.index].text, FItems[b.index].text) < 0;
+    });
+    std::vector<Entry> sorted;
+    sorted.reserve(FItems.size());
+    for (const SortKey& k : keys) sorted.push_back(std::move(FItems[k.index]));
+    FItems = std::move(sorted);
+}

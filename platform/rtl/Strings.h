@@ -1,0 +1,99 @@
+#pragma once
+// TStrings: an ordered list of strings, each with an associated pointer-sized value.
+// TStringList: the list that keeps them in memory, optionally sorted.
+
+#include "rtl/Types.h"
+
+#include <functional>
+#include <vector>
+
+// What changed in a list, for an owner that mirrors it (a list box's window, for instance).
+struct TStringsChange {
+    enum Kind { Inserted, Removed, Changed, Reset } kind;
+    int index = 0; // first entry concerned (Inserted, Removed, Changed)
+    int count = 0; // number of entries (Inserted, Removed)
+};
+
+class TStrings : public TObject {
+public:
+    virtual int Count() const = 0;
+    // Entry i. Every index outside 0..Count()-1 raises EStringListError
+    // "List index out of bounds (i)".
+    virtual const AnsiString& Strings(int i) const = 0;
+    virtual TItemData Data(int i) const = 0;
+    virtual void SetStrings(int i, const AnsiString& s) = 0;
+    virtual void SetData(int i, TItemData v) = 0;
+    // Inserts before index i (0..Count()); on a sorted list raises EStringListError.
+    virtual void InsertData(int i, const AnsiString& s, TItemData v) = 0;
+    virtual void Delete(int i) = 0;
+    virtual void Clear() = 0;
+    // Appends (or, on a sorted list, puts the entry in its sorted place) and returns its index.
+    virtual int AddData(const AnsiString& s, TItemData v) = 0;
+    // Replaces the whole content with a copy of the source's strings and values.
+    virtual void Assign(const TStrings& source);
+    // Replaces the content with the given strings, each with value 0.
+    virtual void SetTexts(const std::vector<AnsiString>& texts);
+    std::vector<AnsiString> Texts() const;
+
+    int Add(const AnsiString& s) { return AddData(s, 0); }
+    int AddObject(const AnsiString& s, TObject* o) { return AddData(s, ObjectToData(o)); }
+    void Insert(int i, const AnsiString& s) { InsertData(i, s, 0); }
+    void InsertObject(int i, const AnsiString& s, TObject* o) { InsertData(i, s, ObjectToData(o)); }
+    TObject* Objects(int i) const { return DataToObject(Data(i)); }
+    void SetObjects(int i, TObject* o) { SetData(i, ObjectToData(o)); }
+    // Index of the first entry equal to s (case-insensitive, as the platform compares), or -1.
+    virtual int IndexOf(const AnsiString& s) const;
+
+    // Between BeginUpdate and the matching EndUpdate, changes are announced once, as a Reset.
+    void BeginUpdate();
+    void EndUpdate();
+    bool Updating() const { return FUpdateCount > 0; }
+
+    // The owner's change hook; one owner at a time.
+    void SetOnChange(std::function<void(const TStringsChange&)> hook) { FOnChange = std::move(hook); }
+
+protected:
+    void Changed(const TStringsChange& change);
+    [[noreturn]] static void IndexError(int i);
+
+private:
+    std::function<void(const TStringsChange&)> FOnChange;
+    int FUpdateCount = 0;
+    bool FChangedDuringUpdate = false;
+};
+
+// Compares as sorted lists and list boxes do: byte-wise, ASCII letters without case.
+int CompareTextCI(const AnsiString& a, const AnsiString& b);
+
+class TStringList : public TStrings {
+public:
+    TStringList() = default;
+    int Count() const override { return static_cast<int>(FItems.size()); }
+    const AnsiString& Strings(int i) const override;
+    TItemData Data(int i) const override;
+    void SetStrings(int i, const AnsiString& s) override;
+    void SetData(int i, TItemData v) override;
+    void InsertData(int i, const AnsiString& s, TItemData v) override;
+    void Delete(int i) override;
+    void Clear() override;
+    int AddData(const AnsiString& s, TItemData v) override;
+    void Assign(const TStrings& source) override;
+    void SetTexts(const std::vector<AnsiString>& texts) override;
+
+    // Switching Sorted on sorts the entries (stable: equal keys keep their order), each with
+    // its value; while on, new entries go to their sorted place.
+    bool Sorted() const { return FSorted; }
+    void SetSorted(bool value);
+    void Sort();
+    void Reserve(int n) { FItems.reserve(static_cast<size_t>(n)); }
+
+private:
+    struct Entry {
+        AnsiString text;
+        TItemData data;
+    };
+    void Check(int i) const;
+    void SortItems();
+    std::vector<Entry> FItems;
+    bool FSorted = false;
+};

@@ -1,0 +1,120 @@
+// Ownership, names, component state and guarded references.
+#include "Fixtures.h"
+#include "rtl/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records the order in which components are destroyed.
+std::vector<AnsiString>* gDestroyed = nullptr;
+class TTracked : public TComponent {
+public:
+    using TComponent::TComponent;
+    ~TTracked() override {
+        if (gDestroyed) gDestroyed->push_back(Name());
+    }
+};
+
+TEST(Component, OwnerDestroysItsComponentsLastCreatedFirst) {
+    std::vector<AnsiString> destroyed;
+    gDestroyed = &destroyed;
+    auto* owner = new TTracked(nullptr);
+    owner->SetName("Owner");
+    for (const char* n : {"A", "B", "C"}) (new TTracked(owner))->SetName(n);
+    EXPECT_EQ(owner->ComponentCount(), 3);
+    delete owner;
+    gDestroyed = nullptr;
+    EXPECT_EQ(destroyed, (std::vector<AnsiString>{"Owner", "C", "B", "A"}));
+}
+
+TEST(Component, DestroyedOnItsOwnLeavesTheOwnersList) {
+    TComponent owner(nullptr);
+    auto* a = new TComponent(&owner);
+    auto* b = new TComponent(&owner);
+    delete a;
+    ASSERT_EQ(owner.ComponentCount(), 1);
+    EXPECT_EQ(owner.Components(0), b);
+    EXPECT_EQ(b->Owner(), &owner);
+    EXPECT_THROW(owner.Components(1), EListError);
+}
+
+TEST(Component, NamesAreIdentifiersUniqueAmongTheOwnersComponents) {
+    TComponent owner(nullptr);
+    auto* a = new TComponent(&owner);
+    auto* b = new TComponent(&owner);
+    a->SetName("Button1");
+    try {
+        b->SetName("button1");
+        FAIL() << "duplicate name accepted";
+    } catch (const EComponentError& e) {
+        EXPECT_EQ(e.Message(), "A component named button1 already exists");
+    }
+    for (const char* bad : {"1abc", "a b", "a-b", "é"})
+        EXPECT_THROW(b->SetName(bad), EComponentError) << bad;
+    b->SetName("Button2");
+    EXPECT_EQ(owner.FindComponent("BUTTON2"), b);
+    EXPECT_EQ(owner.FindComponent("Nope"), nullptr);
+    a->SetName("Button1"); // renaming to its own name is fine
+}
+
+TEST(Component, DesignStateReachesOwnedComponents) {
+    TComponent owner(nullptr);
+    auto* child = new TComponent(&owner);
+    owner.SetDesigning(true);
+    EXPECT_TRUE(child->IsDesigning());
+    owner.SetDesigning(false);
+    EXPECT_FALSE(child->ComponentState().Contains(csDesigning));
+}
+
+TEST(Guarded, ReadsNullOnceTheComponentIsDestroyed) {
+    auto* c = new TGadget(nullptr);
+    TGuarded<TGadget> ref(c), copy;
+    copy = ref;
+    EXPECT_EQ(ref.Get(), c);
+    delete c;
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_FALSE(copy);
+    TGuarded<TGadget> empty;
+    EXPECT_EQ(empty.Get(), nullptr);
+}
+
+TEST(Guarded, OwnerDestroyingTheComponentClearsTheReference) {
+    auto* owner = new TComponent(nullptr);
+    TGuarded<TGadget> ref(new TGadget(owner));
+    delete owner;
+    EXPECT_EQ(ref.Get(), nullptr);
+}
+
+TEST(TypeInfo, PublishedPropertiesInDeclaredOrderBaseFirst) {
+    std::vector<AnsiString> names;
+    for (const TPropInfo* p : TGadget::StaticClass().AllProps()) names.push_back(p->Name);
+    EXPECT_EQ(names, (std::vector<AnsiString>{"Name", "Tag", "Items", "Caption", "Checked", "Shade",
+                                              "Edges", "Size", "Count", "Pen", "OnChange",
+                                              "OnPick"}));
+}
+
+TEST(TypeInfo, RegistryCreatesOnlyRegisteredClasses) {
+    ASSERT_NE(FindClass("tgadget"), nullptr);
+    EXPECT_EQ(FindClass("TTracked"), nullptr);
+    TComponent owner(nullptr);
+    TComponent* c = FindClass("TGadget")->Create(&owner);
+    EXPECT_NE(dynamic_cast<TGadget*>(c), nullptr);
+    EXPECT_EQ(c->Owner(), &owner);
+}
+
+TEST(Events, DistinctTypesOfOneShapeAndUnassignedIsNotCalled) {
+    static_assert(!std::is_same_v<TPickEvent, TOtherPickEvent>);
+    TTestRoot root(nullptr);
+    TPickEvent e;
+    EXPECT_FALSE(e);
+    e(nullptr, 1, "x"); // unassigned: nothing happens
+    e = TPickEvent(&root, &TTestRoot::GadgetPick, "GadgetPick");
+    e(&root, 3, "three");
+    ASSERT_EQ(root.picks.size(), 1u);
+    EXPECT_EQ(root.picks[0].index, 3);
+    EXPECT_EQ(e.MethodName(), "GadgetPick");
+    EXPECT_EQ(TPickEvent::Shape(), TOtherPickEvent::Shape());
+}
+
+} // namespace

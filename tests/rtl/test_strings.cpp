@@ -1,0 +1,244 @@
+#include "rtl/Exceptions.h"
+#include "rtl/Strings.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+// A change notification, comparable and printable.
+struct Event {
+    TStringsChange::Kind kind;
+    int index = 0;
+    int count = 0;
+    bool operator==(const Event&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Event& e) {
+    static const char* const kNames[] = {"Inserted", "Removed", "Changed", "Reset"};
+    return os << kNames[e.kind] << "(" << e.index << ", " << e.count << ")";
+}
+
+// A list filled with texts, recording the notifications it sends after that.
+struct RecordedList {
+    explicit RecordedList(const std::vector<AnsiString>& texts, bool sorted = false) {
+        list.SetTexts(texts);
+        list.SetSorted(sorted);
+        list.SetOnChange([this](const TStringsChange& c) {
+            events.push_back({c.kind, c.index, c.count});
+        });
+    }
+    TStringList list;
+    std::vector<Event> events;
+};
+
+const std::vector<AnsiString> kCars = {"BMW",      "Audi",    "Mercedes",    "Volvo",   "Renault",
+                                       "Chrysler", "Ferrari", "Lamborghini", "Porsche", "VW",
+                                       "Peugoet",  "Opel",    "Rolls Royce", "Bentley", "Wiesmann",
+                                       "TVR",      "Audi TT"};
+
+std::vector<TItemData> DataOf(const TStrings& list) {
+    std::vector<TItemData> out;
+    for (int i = 0; i < list.Count(); ++i)
+        out.push_back(list.Data(i));
+    return out;
+}
+
+struct IndexCase {
+    const char* accessor;
+    int count; // list size that makes index 5 the first one out of range
+    std::function<void(TStringList&, int)> call;
+};
+
+TEST(TStringList, EveryAccessorRefusesAnIndexOutOfRange) {
+    TObject object;
+    const IndexCase cases[] = {
+        {"Strings", 5, [](TStringList& l, int i) { l.Strings(i); }},
+        {"Data", 5, [](TStringList& l, int i) { l.Data(i); }},
+        {"Objects", 5, [](TStringList& l, int i) { l.Objects(i); }},
+        {"SetStrings", 5, [](TStringList& l, int i) { l.SetStrings(i, "x"); }},
+        {"SetData", 5, [](TStringList& l, int i) { l.SetData(i, 1); }},
+        {"SetObjects", 5, [&](TStringList& l, int i) { l.SetObjects(i, &object); }},
+        {"Delete", 5, [](TStringList& l, int i) { l.Delete(i); }},
+        {"Insert (one past the end is allowed)", 4,
+         [](TStringList& l, int i) { l.Insert(i, "x"); }},
+        {"InsertData", 4, [](TStringList& l, int i) { l.InsertData(i, "x", 1); }},
+        {"InsertObject", 4, [&](TStringList& l, int i) { l.InsertObject(i, "x", &object); }},
+    };
+    for (const auto& c : cases) {
+        for (int index : {5, -1}) {
+            SCOPED_TRACE(::testing::Message() << c.accessor << " at " << index);
+            RecordedList r(std::vector<AnsiString>(static_cast<size_t>(c.count), "a"));
+            try {
+                c.call(r.list, index);
+                ADD_FAILURE() << "no exception";
+            } catch (const EStringListError& e) {
+                EXPECT_EQ(e.Message(), "List index out of bounds (" + std::to_string(index) + ")");
+            }
+            EXPECT_EQ(r.list.Count(), c.count);
+            EXPECT_TRUE(r.events.empty());
+        }
+    }
+}
+
+TEST(TStringList, AssignCopiesStringsWithWholeValues) {
+    TObject object;
+    const TItemData extreme = std::numeric_limits<TItemData>::min() + 1; // every bit matters
+    TStringList source;
+    source.AddObject("object", &object);
+    source.AddData("extreme", extreme);
+    source.AddData("", -1);
+    RecordedList target({"old", "entries", "go"});
+
+    target.list.Assign(source);
+
+    EXPECT_EQ(target.list.Texts(), (std::vector<AnsiString>{"object", "extreme", ""}));
+    EXPECT_EQ(DataOf(target.list), (std::vector<TItemData>{ObjectToData(&object), extreme, -1}));
+    EXPECT_EQ(target.list.Objects(0), &object);
+    EXPECT_EQ(target.events, (std::vector<Event>{{TStringsChange::Reset}}));
+}
+
+TEST(TStringList, AssignIntoSortedListSortsTheCopy) {
+    TStringList source;
+    source.SetTexts({"c", "a", "b"});
+    TStringList target;
+    target.SetSorted(true);
+    target.Assign(source);
+    EXPECT_EQ(target.Texts(), (std::vector<AnsiString>{"a", "b", "c"}));
+    EXPECT_EQ(source.Texts(), (std::vector<AnsiString>{"c", "a", "b"}));
+}
+
+TEST(TStringList, SortedOrdersTheCarsAlphabeticallyWithTheirValues) {
+    TStringList list;
+    for (size_t i = 0; i < kCars.size(); ++i)
+        list.AddData(kCars[i], static_cast<TItemData>(i));
+    list.SetSorted(true);
+    const std::vector<AnsiString> expected = {
+        "Audi",        "Audi TT",  "Bentley", "BMW",     "Chrysler", "Ferrari",
+        "Lamborghini", "Mercedes", "Opel",    "Peugoet", "Porsche",  "Renault",
+        "Rolls Royce", "TVR",      "Volvo",   "VW",      "Wiesmann"};
+    ASSERT_EQ(list.Texts(), expected);
+    for (int i = 0; i < list.Count(); ++i)
+        EXPECT_EQ(kCars[static_cast<size_t>(list.Data(i))], list.Strings(i));
+}
+
+TEST(TStringList, SortKeepsTheOrderOfEqualKeys) {
+    TStringList list;
+    const char* const texts[] = {"b", "A", "a", "B", "A", "a"};
+    for (int i = 0; i < 6; ++i)
+        list.AddData(texts[i], i);
+    list.SetSorted(true);
+    EXPECT_EQ(DataOf(list), (std::vector<TItemData>{1, 2, 4, 5, 0, 3}));
+}
+
+TEST(TStringList, SortedAddPutsTheEntryInItsPlace) {
+    struct Case {
+        const char* what;
+        AnsiString text;
+        int index;
+    };
+    const Case cases[] = {
+        {"before all", "a", 0},
+        {"between two", "c", 1},
+        {"after all", "g", 3},
+        {"after an equal key, case ignored", "D", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordedList r({"f", "b", "d"}, true);
+        EXPECT_EQ(r.list.Add(c.text), c.index);
+        EXPECT_EQ(r.list.Strings(c.index), c.text);
+        EXPECT_EQ(r.events, (std::vector<Event>{{TStringsChange::Inserted, c.index, 1}}));
+    }
+}
+
+TEST(TStringList, SortedListRefusesWritesThatWouldBreakTheOrder) {
+    RecordedList r({"a", "b"}, true);
+    EXPECT_THROW(r.list.Insert(0, "z"), EStringListError);
+    EXPECT_THROW(r.list.SetStrings(0, "z"), EStringListError);
+    EXPECT_EQ(r.list.Texts(), (std::vector<AnsiString>{"a", "b"}));
+    EXPECT_TRUE(r.events.empty());
+}
+
+TEST(TStringList, KeepsNulBytesThroughAddSortAndAssign) {
+    const AnsiString withNulB("a\0b", 3), withNulA("a\0a", 3);
+    TStringList list;
+    list.Add(withNulB);
+    list.Add("a");
+    list.Add(withNulA);
+    list.SetSorted(true);
+    TStringList copy;
+    copy.Assign(list);
+    EXPECT_EQ(copy.Texts(), (std::vector<AnsiString>{"a", withNulA, withNulB}));
+    EXPECT_EQ(copy.IndexOf(withNulB), 2);
+}
+
+TEST(TStringList, AnnouncesEachChangeAndOneResetPerUpdateBlock) {
+    struct Case {
+        const char* what;
+        std::function<void(TStringList&)> action;
+        std::vector<Event> expected;
+    };
+    TStringList other;
+    other.SetTexts({"x"});
+    const Case cases[] = {
+        {"Add", [](TStringList& l) { l.Add("d"); }, {{TStringsChange::Inserted, 3, 1}}},
+        {"Insert", [](TStringList& l) { l.Insert(0, "d"); }, {{TStringsChange::Inserted, 0, 1}}},
+        {"Delete", [](TStringList& l) { l.Delete(1); }, {{TStringsChange::Removed, 1, 1}}},
+        {"SetStrings",
+         [](TStringList& l) { l.SetStrings(2, "d"); },
+         {{TStringsChange::Changed, 2, 1}}},
+        {"Clear", [](TStringList& l) { l.Clear(); }, {{TStringsChange::Reset}}},
+        {"Sorted on", [](TStringList& l) { l.SetSorted(true); }, {{TStringsChange::Reset}}},
+        {"Assign", [&](TStringList& l) { l.Assign(other); }, {{TStringsChange::Reset}}},
+        {"Assign into a sorted list",
+         [&](TStringList& l) {
+             l.SetSorted(true);
+             l.Assign(other);
+         },
+         {{TStringsChange::Reset}, {TStringsChange::Reset}}},
+        {"SetTexts on a sorted list",
+         [](TStringList& l) {
+             l.SetSorted(true);
+             l.SetTexts({"z", "y"});
+         },
+         {{TStringsChange::Reset}, {TStringsChange::Reset}}},
+        {"update block",
+         [](TStringList& l) {
+             l.BeginUpdate();
+             l.Add("d");
+             l.Delete(0);
+             l.SetStrings(0, "e");
+             l.EndUpdate();
+         },
+         {{TStringsChange::Reset}}},
+        {"nested blocks announce at the outer end only",
+         [](TStringList& l) {
+             l.BeginUpdate();
+             l.BeginUpdate();
+             l.Add("d");
+             l.EndUpdate();
+             l.Add("e");
+             l.EndUpdate();
+         },
+         {{TStringsChange::Reset}}},
+        {"update block without change",
+         [](TStringList& l) {
+             l.BeginUpdate();
+             l.EndUpdate();
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordedList r({"a", "b", "c"});
+        c.action(r.list);
+        EXPECT_EQ(r.events, c.expected);
+    }
+}
+
+} // namespace
