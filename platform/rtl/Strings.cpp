@@ -58,14 +58,16 @@ void TStrings::IndexError(int i) { throw EStringListError(Format(SysMsg::ListInd
 // ---- comparison ----
 
 namespace {
+// Built at compile time: comparisons run during other units' static initialisation (the
+// class registry), before this unit's own initialisers would have run.
 struct FoldTable {
     unsigned char t[256];
-    FoldTable() {
+    constexpr FoldTable() : t() {
         for (int c = 0; c < 256; ++c)
             t[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
     }
 };
-const FoldTable kFold;
+constexpr FoldTable kFold;
 } // namespace
 
 int CompareTextCI(const AnsiString& a, const AnsiString& b) {

@@ -1,0 +1,63 @@
+// TChooselet: construction, published properties and their write rules.
+#include "Chslet/Chslet.h"
+
+const TClassInfo& TChooselet::StaticClass() {
+    using C = TChooselet;
+    static const TClassInfo info =
+        TClassBuilder<C>("TChooselet", &TComponent::StaticClass())
+            .Creatable()
+            .Prop("PickItems", &C::PickItems, &C::SetPickItems)
+            .Prop("Caption", &C::Caption, &C::SetCaption)
+            .Prop("Title", &C::Title, &C::SetTitle)
+            .Prop("MultiSel", &C::MultiSel, &C::SetMultiSel)
+            .Prop("AcceptDblClick", &C::AcceptDblClick, &C::SetAcceptDblClick)
+            .Prop("Sort", &C::Sort, &C::SetSort)
+            .Prop("ShowTitle", &C::ShowTitle, &C::SetShowTitle)
+            .Prop("ButtonPosition", &C::ButtonPosition, &C::SetButtonPosition)
+            .Prop("Width", &C::Width, &C::SetWidth)
+            .Prop("Height", &C::Height, &C::SetHeight)
+            .Prop("TopPosition", &C::TopPosition, &C::SetTopPosition)
+            .Prop("LeftPosition", &C::LeftPosition, &C::SetLeftPosition)
+            .Prop("DialogPosition", &C::DialogPosition, &C::SetDialogPosition)
+            .Prop("CancelCaption", &C::CancelCaption, &C::SetCancelCaption)
+            .Prop("OkCaption", &C::OkCaption, &C::SetOkCaption)
+            .Prop("Sizeable", &C::Sizeable, &C::SetSizeable)
+            .Prop("ToolWindow", &C::ToolWindow, &C::SetToolWindow)
+            .Prop("OnClickItem", &C::OnClickItem, &C::SetOnClickItem)
+            .Prop("OnDblClickItem", &C::OnDblClickItem, &C::SetOnDblClickItem)
+            .Build();
+    return info;
+}
+
+namespace {
+const bool kRegistered = (RegisterClass(TChooselet::StaticClass()), true);
+} // namespace
+
+TChooselet::TChooselet(TComponent* owner) : TComponent(owner) {
+    FPickItems = std::make_unique<TStringList>();
+    FSelectedItems = std::make_unique<TStringList>();
+    FItemIndex = -1;
+    FSelectedItem.clear();
+    FWidth = 280;
+    FHeight = 270;
+    FCancelCaption = "Cancel";
+    FOkCaption = "OK";
+    FBuildCount = 0;
+}
+
+TChooselet::~TChooselet() {
+    FSelectedItems.reset();
+    FPickItems.reset();
+}
+
+void TChooselet::SetPickItems(const TStrings* value) {
+    if (value) FPickItems->Assign(*value);
+}
+
+void TChooselet::SetWidth(int v) {
+    if (v > 180) FWidth = v;
+}
+
+void TChooselet::SetHeight(int v) {
+    if (v > 180) FHeight = v;
+}

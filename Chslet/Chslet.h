@@ -1,0 +1,198 @@
+#pragma once
+// TChooselet: a non-visual component that lets the user choose from a list, either in a modal
+// dialog (Execute) or in a modeless, always-on-top list window (Show / Hide).
+// TSelectForm: the window a chooser builds for each use, from the description TSELECTFORM.
+//
+//   TChooselet* chooser = new TChooselet(this);          // owned by the host form
+//   chooser->PickItems()->Add("Audi");
+//   if (chooser->Execute() == mrOk) use(chooser->SelectedItem());
+
+#include "classes/Component.h"
+#include "controls/Forms.h"
+#include "controls/StdCtrls.h"
+
+#include <cstdint>
+#include <memory>
+
+// Where the OK and Cancel buttons stand.
+enum TButtonPosition : uint8_t { bpBottom, bpRight, bpNone };
+PLATFORM_ENUM(TButtonPosition, "bpBottom", "bpRight", "bpNone");
+
+// How the window is placed on the screen.
+enum TDialogPosition : uint8_t { fposCenter, fposAbsolute, fposDefault };
+PLATFORM_ENUM(TDialogPosition, "fposCenter", "fposAbsolute", "fposDefault");
+
+// Item events: Sender is the chooser's owner, index the item's position as displayed,
+// itemstr its text.
+PLATFORM_EVENT(TClickItemEvent, TObject* /*Sender*/, int /*index*/, AnsiString /*itemstr*/);
+PLATFORM_EVENT(TDblClickItemEvent, TObject* /*Sender*/, int /*index*/, AnsiString /*itemstr*/);
+
+class TChooselet;
+
+// ---- the button layout rule, usable without any window ----
+
+struct TButtonLayoutInput {
+    int W;  // client width
+    int H;  // client height
+    int T;  // the list's Top
+    int Wc; // cancel button's width
+    int Hc; // cancel button's height
+    int Ho; // OK button's height
+    int Layout; // a TButtonPosition; any other value places nothing
+};
+
+struct TButtonLayout {
+    bool Places = false;     // false for a layout value outside bpBottom..bpNone
+    int ListWidth = 0, ListHeight = 0;
+    bool HideButtons = false; // bpNone: both buttons hidden, their places kept
+    int CancelTop = 0, CancelLeft = 0, OkTop = 0, OkLeft = 0;
+};
+
+TButtonLayout ComputeButtonLayout(const TButtonLayoutInput& in);
+
+// ---- the selection window ----
+
+class TSelectForm : public TForm {
+    PLATFORM_CLASS(TSelectForm)
+public:
+    // Builds the form and its controls from the description TSELECTFORM, hidden.
+    explicit TSelectForm(TComponent* owner);
+    ~TSelectForm() override;
+
+    TListBox* SelectList = nullptr;
+    TButton* okbtn = nullptr;
+    TButton* cancelbtn = nullptr;
+    TLabel* title = nullptr;
+
+    // Set once by the chooser's build. Chooser owns nothing and reads null once the chooser
+    // is gone, so the item events of an orphaned window reach no one.
+    TGuarded<TChooselet> Chooser;
+    int MinTrackWidth = 0;
+    int MinTrackHeight = 0;
+    TButtonPosition ButtonLayout = bpBottom;
+    bool CloseOnDblClick = false;
+
+    // Places the list and the buttons for the current client size by ButtonLayout.
+    void ApplyButtonLayout();
+    // The size grip's square in client coordinates: the bottom-right corner, one scroll bar
+    // wide and one scroll arrow high.
+    TRect GripRect();
+
+    void okbtnClick(TObject* Sender);
+    void cancelbtnClick(TObject* Sender);
+    void SelectListDblClick(TObject* Sender);
+    void SelectListClick(TObject* Sender);
+
+protected:
+    void WndProc(TMessage& message) override;
+
+private:
+    void PaintSizeGrip(TMessage& message);   // WM_ERASEBKGND
+    void RelayoutOnSize(TMessage& message);  // WM_SIZE
+    void HitTestSizeGrip(TMessage& message); // WM_NCHITTEST
+    void LimitTrackSize(TMessage& message);  // WM_GETMINMAXINFO
+    bool Sizeable() const;
+    template <class E> void RaiseItemEvent(const E& (TChooselet::*event)() const);
+};
+
+// ---- the chooser ----
+
+class TChooselet : public TComponent {
+    PLATFORM_CLASS(TChooselet)
+public:
+    explicit TChooselet(TComponent* owner);
+    // Destroys the two lists; never a window (the window belongs to the owner).
+    ~TChooselet() override;
+
+    // Published properties, in declared order.
+    TStringList* PickItems() const { return FPickItems.get(); }
+    // Copies the given list's strings with their values; a null list is ignored.
+    void SetPickItems(const TStrings* value);
+    const AnsiString& Caption() const { return FCaption; }
+    void SetCaption(const AnsiString& v) { FCaption = v; }
+    const AnsiString& Title() const { return FTitle; }
+    void SetTitle(const AnsiString& v) { FTitle = v; }
+    bool MultiSel() const { return FMultiSel; }
+    void SetMultiSel(bool v) { FMultiSel = v; }
+    bool AcceptDblClick() const { return FAcceptDblClick; }
+    void SetAcceptDblClick(bool v) { FAcceptDblClick = v; }
+    bool Sort() const { return FSort; }
+    void SetSort(bool v) { FSort = v; }
+    bool ShowTitle() const { return FShowTitle; }
+    void SetShowTitle(bool v) { FShowTitle = v; }
+    TButtonPosition ButtonPosition() const { return FButtonPosition; }
+    void SetButtonPosition(TButtonPosition v) { FButtonPosition = v; }
+    int Width() const { return FWidth; }
+    void SetWidth(int v); // stores only values above 180
+    int Height() const { return FHeight; }
+    void SetHeight(int v); // stores only values above 180
+    int TopPosition() const { return FTopPosition; }
+    void SetTopPosition(int v) { FTopPosition = v; }
+    int LeftPosition() const { return FLeftPosition; }
+    void SetLeftPosition(int v) { FLeftPosition = v; }
+    TDialogPosition DialogPosition() const { return FDialogPosition; }
+    void SetDialogPosition(TDialogPosition v) { FDialogPosition = v; }
+    const AnsiString& CancelCaption() const { return FCancelCaption; }
+    void SetCancelCaption(const AnsiString& v) { FCancelCaption = v; }
+    const AnsiString& OkCaption() const { return FOkCaption; }
+    void SetOkCaption(const AnsiString& v) { FOkCaption = v; }
+    bool Sizeable() const { return FSizeable; }
+    void SetSizeable(bool v) { FSizeable = v; }
+    bool ToolWindow() const { return FToolWindow; }
+    void SetToolWindow(bool v) { FToolWindow = v; }
+    const TClickItemEvent& OnClickItem() const { return FOnClickItem; }
+    void SetOnClickItem(const TClickItemEvent& v) { FOnClickItem = v; }
+    const TDblClickItemEvent& OnDblClickItem() const { return FOnDblClickItem; }
+    void SetOnDblClickItem(const TDblClickItemEvent& v) { FOnDblClickItem = v; }
+
+    // Runs the dialog modally; returns its modal result (mrOk 1, mrCancel 2) and leaves the
+    // choice in the results. The window is destroyed on every path, errors included.
+    int Execute();
+    // Shows the modeless, always-on-top list, building it if none is built.
+    void Show();
+    // Destroys a built window; does nothing when there is none.
+    void Hide();
+    // Builds the window from the properties unless one is built. Execute and Show call it.
+    void BuildForm();
+
+    // Results of the last modal run.
+    int ItemIndex() const { return FItemIndex; }
+    // The item the next build starts on (-1: the first).
+    void SetItemIndex(int v) { FItemIndex = v; }
+    const AnsiString& SelectedItem() const { return FSelectedItem; }
+    TStringList* SelectedItems() const { return FSelectedItems.get(); }
+    TItemData ItemData() const { return FItemData; }
+
+    TSelectForm* FormInstance() const { return FFormInstance.Get(); }
+    int BuildCount() const { return FBuildCount; }
+
+private:
+    void CaptureResults(TListBox& list);
+    void DestroyForm();
+
+    AnsiString FCaption;
+    AnsiString FTitle;
+    std::unique_ptr<TStringList> FPickItems;
+    int FItemIndex = -1;
+    AnsiString FSelectedItem;
+    std::unique_ptr<TStringList> FSelectedItems;
+    TButtonPosition FButtonPosition = bpBottom;
+    bool FMultiSel = false;
+    bool FSort = false;
+    bool FShowTitle = false;
+    TDialogPosition FDialogPosition = fposCenter;
+    bool FAcceptDblClick = false;
+    int FHeight = 270;
+    int FWidth = 280;
+    int FTopPosition = 0;
+    int FLeftPosition = 0;
+    AnsiString FCancelCaption = "Cancel";
+    AnsiString FOkCaption = "OK";
+    TItemData FItemData = 0;
+    bool FSizeable = false;
+    bool FToolWindow = false;
+    TGuarded<TSelectForm> FFormInstance;
+    int FBuildCount = 0;
+    TClickItemEvent FOnClickItem;
+    TDblClickItemEvent FOnDblClickItem;
+};

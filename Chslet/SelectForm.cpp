@@ -1,0 +1,52 @@
+// TSelectForm: the selection window, its description and its control handlers.
+#include "Chslet/Chslet.h"
+
+#include "TSELECTFORM.res.inc"
+
+const TClassInfo& TSelectForm::StaticClass() {
+    using F = TSelectForm;
+    static const TClassInfo info = TClassBuilder<F>("TSelectForm", &TForm::StaticClass())
+                                       .Creatable()
+                                       .Field("SelectList", &F::SelectList)
+                                       .Field("okbtn", &F::okbtn)
+                                       .Field("cancelbtn", &F::cancelbtn)
+                                       .Field("title", &F::title)
+                                       .Method("okbtnClick", &F::okbtnClick)
+                                       .Method("cancelbtnClick", &F::cancelbtnClick)
+                                       .Method("SelectListDblClick", &F::SelectListDblClick)
+                                       .Method("SelectListClick", &F::SelectListClick)
+                                       .Build();
+    return info;
+}
+
+namespace {
+const bool kRegistered = (RegisterClass(TSelectForm::StaticClass()), true);
+} // namespace
+
+TSelectForm::TSelectForm(TComponent* owner) : TForm(owner) { InitFromDescription(); }
+
+TSelectForm::~TSelectForm() = default;
+
+void TSelectForm::okbtnClick(TObject*) { SetModalResult(mrOk); }
+
+void TSelectForm::cancelbtnClick(TObject*) { SetModalResult(mrCancel); }
+
+void TSelectForm::SelectListDblClick(TObject*) {
+    if (CloseOnDblClick) SetModalResult(mrOk);
+    RaiseItemEvent(&TChooselet::OnDblClickItem);
+}
+
+void TSelectForm::SelectListClick(TObject*) { RaiseItemEvent(&TChooselet::OnClickItem); }
+
+// Passes a click or double-click on to the chooser's event, with the chooser's owner as Sender.
+// Without a current item (an empty list) there is no item to report, so nothing is raised;
+// nor is anything raised once the chooser is gone.
+template <class E> void TSelectForm::RaiseItemEvent(const E& (TChooselet::*event)() const) {
+    TChooselet* chooser = Chooser.Get();
+    if (!chooser) return;
+    const E& handler = (chooser->*event)();
+    if (!handler || SelectList->ItemIndex() < 0) return;
+    const AnsiString itemstr = SelectList->Items()->Strings(SelectList->ItemIndex());
+    const int index = SelectList->ItemIndex();
+    handler(chooser->Owner(), index, itemstr);
+}

@@ -1,0 +1,110 @@
+// Forms on the Qt widgetset: how long a modal form with a list box of a million items takes
+// from ShowModal to its first paint, and what filling a list that has a window costs.
+// Runs on Qt's offscreen platform unless a display is set.
+
+#include "controls/Forms.h"
+#include "qt/QtWidgetset.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const std::vector<AnsiString>& MillionTexts() {
+    static const std::vector<AnsiString> texts = [] {
+        std::vector<AnsiString> t;
+        t.reserve(1000000);
+        for (int i = 0; i < 1000000; ++i)
+            t.push_back("Item number " + std::to_string(i));
+        return t;
+    }();
+    return texts;
+}
+
+// Ends the modal run just after the first paint of the list's viewport.
+class TFirstPaint : public QObject {
+public:
+    explicit TFirstPaint(TForm& form) : FForm(form) {}
+    Clock::time_point painted;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !FSeen) {
+            FSeen = true;
+            QTimer::singleShot(0, this, [this] {
+                painted = Clock::now();
+                FForm.SetModalResult(mrOk);
+            });
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    TForm& FForm;
+    bool FSeen = false;
+};
+
+struct TListForm {
+    TForm form{nullptr};
+    TListBox* list = new TListBox(&form);
+    TListForm() {
+        form.SetBorderStyle(bsSizeable);
+        form.SetPosition(poScreenCenter);
+        form.SetClientSize(400, 500);
+        list->SetParent(&form);
+        list->SetBounds(8, 8, 384, 484);
+    }
+};
+
+void ShowModalToFirstPaint(benchmark::State& state) {
+    for (auto _ : state) {
+        TListForm f;
+        f.list->Items()->SetTexts(MillionTexts());
+        f.list->SetItemIndex(500000);
+        f.form.HandleNeeded();
+        TFirstPaint hook(f.form);
+        dynamic_cast<QAbstractItemView*>(dynamic_cast<QWidget*>(f.list->Peer()))
+            ->viewport()
+            ->installEventFilter(&hook);
+        const Clock::time_point start = Clock::now();
+        f.form.ShowModal();
+        state.SetIterationTime(std::chrono::duration<double>(hook.painted - start).count());
+    }
+}
+BENCHMARK(ShowModalToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Items added one at a time to a list box that already has its window, as a form filled
+// after it was built does.
+void AddItemsWithWindow(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        TListForm f;
+        f.form.HandleNeeded();
+        state.ResumeTiming();
+        for (int i = 0; i < n; ++i)
+            f.list->Items()->AddData(MillionTexts()[static_cast<size_t>(i)], i);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(AddItemsWithWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    InstallQtWidgetset();
+    Application->Initialize(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

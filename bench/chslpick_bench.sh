@@ -1,0 +1,262 @@
+#!/usr/bin/env bash
+# Times 1,000,000 lines from standard input to the mapped, painted window, for chslpick and,
+# when it is installed, for `zenity --list --column=x` on the same input, and prints the ratio.
+#
+#   bench/chslpick_bench.sh [--lines N] [--runs N] [--zenity-runs N] [PATH/TO/chslpick]
+#
+# Default binary: build/chslpick/chslpick. Runs on a private X display (tests/xvfb/with-xvfb.sh).
+# Everything is measured from outside: the clock starts just before the program is started
+# with the input file on its standard input, and stops at the first moment from which the
+# program's window, read back from the X server (XGetImage), shows its final picture, with the
+# whole input read (the read offset of its standard input, /proc/PID/fdinfo/0). A picture is
+# final once it has not changed for --settle seconds. chslpick also gets the End key, timed to
+# the repainted last item.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+lines=1000000
+runs=5
+zruns=2
+settle=1.0
+binary=$root/build/chslpick/chslpick
+while [[ $# -gt 0 ]]; do
+    case $1 in
+    --lines) lines=$2; shift 2 ;;
+    --runs) runs=$2; shift 2 ;;
+    --zenity-runs) zruns=$2; shift 2 ;;
+    --settle) settle=$2; shift 2 ;;
+    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
+    *) binary=$1; shift ;;
+    esac
+done
+[[ -x $binary ]] || { echo "chslpick_bench: no binary at $binary (build it first)" >&2; exit 2; }
+for tool in Xvfb openbox xprop xdotool python3; do
+    command -v "$tool" >/dev/null || { echo "chslpick_bench: $tool is missing" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Lines of varied length, like file names: "/usr/share/doc/pkg-123/file-456789.txt".
+python3 - "$lines" >"$work/input" <<'EOF'
+import sys
+n = int(sys.argv[1])
+out = sys.stdout.buffer
+words = ["alpha", "share", "doc", "lib", "usr", "local", "cache", "config", "data", "src"]
+buf = []
+for i in range(n):
+    buf.append("/%s/%s/pkg-%d/file-%07d.txt\n" % (words[i % 10], words[(i // 10) % 10], i % 977, i))
+    if len(buf) == 10000:
+        out.write("".join(buf).encode())
+        buf = []
+out.write("".join(buf).encode())
+EOF
+
+cat >"$work/measure.py" <<'EOF'
+"""Starts a program with the input on its standard input and watches its window from outside."""
+import ctypes, ctypes.util, os, statistics, subprocess, sys, time
+
+X = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+                ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("class", ctypes.c_int),
+                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+X.XOpenDisplay.restype = ctypes.c_void_p
+X.XOpenDisplay.argtypes = [ctypes.c_char_p]
+X.XDefaultRootWindow.restype = ctypes.c_ulong
+X.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+X.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                         ctypes.POINTER(ctypes.c_ulong),
+                         ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                         ctypes.POINTER(ctypes.c_uint)]
+X.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
+X.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                   ctypes.POINTER(XWindowAttributes)]
+X.XGetImage.restype = ctypes.POINTER(XImage)
+X.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                        ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+X.XFree.argtypes = [ctypes.c_void_p]
+X.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+ERRORS = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+ignore_errors = ERRORS(lambda d, e: 0)  # a window may vanish or be unmapped between calls
+X.XSetErrorHandler(ignore_errors)
+display = X.XOpenDisplay(None)
+root = X.XDefaultRootWindow(display)
+IS_VIEWABLE = 2
+
+
+def find(window, name):
+    got = ctypes.c_char_p()
+    if X.XFetchName(display, window, ctypes.byref(got)) and got.value is not None:
+        match = got.value == name
+        X.XFree(got)
+        if match:
+            return window
+    r, p, children, n = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+    if not X.XQueryTree(display, window, ctypes.byref(r), ctypes.byref(p), ctypes.byref(children),
+                        ctypes.byref(n)):
+        return None
+    kids = [children[i] for i in range(n.value)]
+    if n.value:
+        X.XFree(children)
+    for k in kids:
+        w = find(k, name)
+        if w:
+            return w
+    return None
+
+
+def picture(window):
+    """(width, height, bytes) of the window's contents, or None while it is not viewable."""
+    a = XWindowAttributes()
+    if not X.XGetWindowAttributes(display, window, ctypes.byref(a)) or a.map_state != IS_VIEWABLE:
+        return None
+    img = X.XGetImage(display, window, 0, 0, a.width, a.height, 0xFFFFFFFF, 2)  # ZPixmap
+    if not img:
+        return None
+    im = img.contents
+    data = ctypes.string_at(im.data, im.bytes_per_line * im.height)
+    X.XFree(im.data)
+    X.XFree(img)
+    return a.width, a.height, data
+
+
+def input_offset(pid):
+    try:
+        with open("/proc/%d/fdinfo/0" % pid) as f:
+            for line in f:
+                if line.startswith("pos:"):
+                    return int(line.split()[1])
+    except OSError:
+        return None
+    return None
+
+
+def watch(pid, window_name, input_size, settle, deadline, exclude=None):
+    """Seconds (monotonic) of the first sample from which the picture stayed final, with the
+    input read (and the picture other than `exclude`); None on timeout."""
+    window = None
+    stable_since = None
+    last = None
+    read_all = False
+    while time.monotonic() < deadline:
+        now = time.monotonic()
+        if not read_all:
+            off = input_offset(pid)
+            read_all = off is None or off >= input_size
+        if window is None:
+            window = find(root, window_name)
+            if window is None:
+                time.sleep(0.001)
+                continue
+        pic = picture(window)
+        if pic is None:
+            time.sleep(0.001)
+            continue
+        key = hash(pic)
+        if key != last:
+            last, stable_since = key, now
+            final_pic = pic
+        elif read_all and key != exclude and now - stable_since >= settle:
+            return stable_since, window, final_pic
+        time.sleep(0.001)
+    return None, window, None
+
+
+def painted_first_row(pic):
+    """Whether the picture holds drawn text, not one flat colour (a sanity check)."""
+    w, h, data = pic
+    return len(set(data[i:i + 4] for i in range(0, len(data), 4 * 7))) > 2
+
+
+def run_once(cmd, name, path, settle, timeout):
+    size = os.path.getsize(path)
+    with open(path, "rb") as stdin:
+        start = time.monotonic()
+        p = subprocess.Popen(cmd, stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        done, window, pic = watch(p.pid, name.encode(), size, settle, start + timeout)
+        if done is None:
+            return None, None
+        if not painted_first_row(pic):
+            print("  warning: the final picture is flat", file=sys.stderr)
+        end_key = None
+        if "--end-key" in sys.argv:
+            subprocess.run(["xdotool", "windowactivate", "--sync", str(window)], check=False)
+            pressed = time.monotonic()
+            subprocess.run(["xdotool", "key", "End"], check=True)
+            end_done, _, _ = watch(p.pid, name.encode(), 0, 0.3, pressed + timeout, hash(pic))
+            # The picture changes after the key; the first sample of the new final picture.
+            end_key = end_done - pressed if end_done else None
+        return done - start, end_key
+    finally:
+        p.kill()
+        p.wait()
+
+
+def main():
+    kind, path, runs, settle = sys.argv[1], sys.argv[2], int(sys.argv[3]), float(sys.argv[4])
+    binary = sys.argv[5]
+    if kind == "chslpick":
+        name = "bench-chslpick"
+        cmd = [binary, "--caption=" + name]
+    else:
+        name = "bench-zenity"
+        cmd = ["zenity", "--list", "--column=x", "--title=" + name]
+    times, keys = [], []
+    for i in range(runs):
+        t, k = run_once(cmd, name, path, settle, 600)
+        if t is None:
+            print("%s: run %d timed out" % (kind, i + 1), file=sys.stderr)
+            sys.exit(1)
+        times.append(t)
+        if k is not None:
+            keys.append(k)
+    med = statistics.median(times)
+    extra = ""
+    if keys:
+        extra = ", End key to the repainted last item %.0f ms" % (1000 * statistics.median(keys))
+    print("%-9s %8.0f ms  (median of %d: %s)%s" % (
+        kind, 1000 * med, runs, " ".join("%.0f" % (1000 * t) for t in times), extra))
+    print("RESULT %s %.6f" % (kind, med))
+
+
+main()
+EOF
+
+cat >"$work/run.sh" <<EOF
+set -euo pipefail
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p -m 700 "\$XDG_RUNTIME_DIR"
+# openbox announces itself a moment before it manages windows; wait for its work area.
+for _ in \$(seq 500); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.01; done
+python3 $work/measure.py chslpick $work/input $runs $settle $binary --end-key | tee $work/results
+if command -v zenity >/dev/null; then
+    python3 $work/measure.py zenity $work/input $zruns $settle $binary | tee -a $work/results
+fi
+EOF
+
+size=$(stat -c %s "$work/input")
+echo "input: $lines lines, $((size / 1000000)) MB; binary: $binary"
+bash "$root/tests/xvfb/with-xvfb.sh" -- bash "$work/run.sh" | grep -v '^RESULT' || true
+awk '/^RESULT/ { t[$2] = $3 }
+     END {
+         if ("chslpick" in t && t["chslpick"] > 0.3) print "chslpick is above the 300 ms target"
+         if ("zenity" in t) printf "ratio: zenity / chslpick = %.1fx\n", t["zenity"] / t["chslpick"]
+         else print "zenity is not installed: no ratio"
+     }' <(grep '^RESULT' "$work/results" || true)

@@ -1,0 +1,121 @@
+#include "controls/Forms.h"
+#include "controls/WinApi.h"
+#include "rtl/Exceptions.h"
+#include "rtl/Format.h"
+
+#include <unistd.h>
+
+TApplication* Application = nullptr;
+TScreen* Screen = nullptr;
+
+namespace {
+
+AnsiString ProgramName() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return "Application";
+    const AnsiString full(path, static_cast<size_t>(n));
+    const size_t slash = full.rfind('/');
+    return slash == AnsiString::npos ? full : full.substr(slash + 1);
+}
+
+// The application and the screen live from start-up to exit. At exit the widgetset lets go
+// of its windows first: the window system's own state may already be gone by then.
+struct TGlobals {
+    TGlobals() {
+        Screen = new TScreen(nullptr);
+        Application = new TApplication(nullptr);
+    }
+    ~TGlobals() {
+        if (TWidgetset* ws = Widgetset()) ws->Shutdown();
+        delete Application;
+        Application = nullptr;
+        delete Screen;
+        Screen = nullptr;
+    }
+};
+const TGlobals kGlobals;
+
+} // namespace
+
+// ---- TApplication
+
+const TClassInfo& TApplication::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TApplication>("TApplication", &TComponent::StaticClass()).Build();
+    return info;
+}
+
+TApplication::TApplication(TComponent* owner) : TComponent(owner), FTitle(ProgramName()) {}
+
+TApplication::~TApplication() {
+    DestroyComponents();
+}
+
+void TApplication::Initialize() {
+    if (TWidgetset* ws = Widgetset()) ws->Initialize(nullptr, nullptr);
+}
+
+void TApplication::Initialize(int& argc, char** argv) {
+    if (TWidgetset* ws = Widgetset()) ws->Initialize(&argc, argv);
+}
+
+void TApplication::FormCreated(TForm* form) {
+    if (!FMainForm) FMainForm = form;
+}
+
+void TApplication::Run() {
+    if (!FMainForm) return;
+    FMainForm->Show();
+    while (!FTerminated && FMainForm)
+        HandleMessage();
+}
+
+void TApplication::Terminate() {
+    FTerminated = true;
+    if (TWidgetset* ws = Widgetset()) ws->Wake();
+}
+
+void TApplication::ProcessMessages() {
+    if (TWidgetset* ws = Widgetset()) ws->ProcessMessages();
+}
+
+void TApplication::HandleMessage() {
+    TWidgetset* ws = Widgetset();
+    if (!ws) throw EInvalidOperation("There is no window system to wait for messages from");
+    ws->HandleMessage();
+}
+
+void TApplication::HandleException(const std::exception& e) {
+    if (OnException)
+        OnException(this, e);
+    else
+        ShowException(e);
+}
+
+void TApplication::ShowException(const std::exception& e) {
+    MessageBox(nullptr, e.what(), FTitle.c_str(), MB_OK | MB_ICONSTOP);
+}
+
+// ---- TScreen
+
+const TClassInfo& TScreen::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TScreen>("TScreen", &TComponent::StaticClass()).Build();
+    return info;
+}
+
+TScreen::TScreen(TComponent* owner) : TComponent(owner) {}
+
+int TScreen::Width() const {
+    return GetSystemMetrics(SM_CXSCREEN);
+}
+
+int TScreen::Height() const {
+    return GetSystemMetrics(SM_CYSCREEN);
+}
+
+TForm* TScreen::Forms(int i) const {
+    if (i < 0 || i >= FormCount()) throw EListError(Format(SysMsg::ListIndexError, {i}));
+    return FForms[static_cast<size_t>(i)];
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Forward declarations of the controls layer.
+
+class TControl;
+class TWinControl;
+class TForm;
+class TLabel;
+class TButton;
+class TListBox;
+class TApplication;
+class TScreen;
+class TCanvas;
+class TFont;
+class TWidgetset;
+class TControlPeer;
+class TFormPeer;
+class TListBoxPeer;
+class TPaintContext;

@@ -1,0 +1,302 @@
+#include "controls/Published.h"
+#include "controls/StdCtrls.h"
+#include "rtl/Exceptions.h"
+#include "rtl/Format.h"
+
+#include <algorithm>
+#include <numeric>
+
+// The list box's items. Every change updates the list box's own bookkeeping (current item,
+// selection) at once, then is announced to the peer; inside BeginUpdate..EndUpdate the
+// announcements collapse into one Reset, the bookkeeping does not.
+class TListBox::TListBoxStrings : public TStrings {
+public:
+    explicit TListBoxStrings(TListBox& box) : FBox(box) {}
+
+    int Count() const override { return FList.Count(); }
+    const AnsiString& Strings(int i) const override { return FList.Strings(i); }
+    TItemData Data(int i) const override { return FList.Data(i); }
+    void SetStrings(int i, const AnsiString& s) override {
+        FList.SetStrings(i, s);
+        Altered({TStringsChange::Changed, i, 1});
+    }
+    void SetData(int i, TItemData v) override {
+        FList.SetData(i, v);
+        Altered({TStringsChange::Changed, i, 1});
+    }
+    void InsertData(int i, const AnsiString& s, TItemData v) override {
+        FList.InsertData(i, s, v);
+        Altered({TStringsChange::Inserted, i, 1});
+    }
+    void Delete(int i) override {
+        FList.Delete(i);
+        Altered({TStringsChange::Removed, i, 1});
+    }
+    void Clear() override {
+        if (FList.Count() == 0) return;
+        FList.Clear();
+        Altered({TStringsChange::Reset});
+    }
+    int AddData(const AnsiString& s, TItemData v) override {
+        const int at = FList.AddData(s, v);
+        Altered({TStringsChange::Inserted, at, 1});
+        return at;
+    }
+    void Assign(const TStrings& source) override {
+        if (&source == this) return;
+        FList.Assign(source);
+        Altered({TStringsChange::Reset});
+    }
+    void SetTexts(const std::vector<AnsiString>& texts) override {
+        FList.SetTexts(texts);
+        Altered({TStringsChange::Reset});
+    }
+
+    bool Sorted() const { return FList.Sorted(); }
+    // The permutation is the one the list's own stable sort makes, so each item's state
+    // can follow it.
+    void SetSorted(bool v) {
+        if (v == FList.Sorted()) return;
+        if (!v) return FList.SetSorted(false);
+        std::vector<int> order;
+        if (FBox.FItemIndex >= 0 || FBox.FSelCount > 0) {
+            order.resize(static_cast<size_t>(Count()));
+            std::iota(order.begin(), order.end(), 0);
+            std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+                return CompareTextCI(FList.Strings(a), FList.Strings(b)) < 0;
+            });
+        }
+        FList.SetSorted(true);
+        Altered({TStringsChange::Reset}, order.empty() ? nullptr : &order);
+    }
+
+private:
+    void Altered(const TStringsChange& change, const std::vector<int>* order = nullptr) {
+        FBox.ItemsAltered(change, order);
+        Changed(change);
+    }
+
+    TListBox& FBox;
+    TStringList FList;
+};
+
+const TClassInfo& TListBox::StaticClass() {
+    TClassBuilder<TListBox> b("TListBox", &TWinControl::StaticClass());
+    b.Creatable();
+    static const TClassInfo info =
+        PublishBounds(b)
+            .Prop("Enabled", &TControl::Enabled, &TControl::SetEnabled)
+            .Prop("ExtendedSelect", &TListBox::ExtendedSelect, &TListBox::SetExtendedSelect)
+            .Prop("Font", &TControl::Font, &TControl::Font)
+            .Prop("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight)
+            .Prop("Items", &TListBox::Items, &TListBox::Items)
+            .Prop("MultiSelect", &TListBox::MultiSelect, &TListBox::SetMultiSelect)
+            .Prop("ParentFont", &TControl::ParentFont, &TControl::SetParentFont)
+            .Prop("Sorted", &TListBox::Sorted, &TListBox::SetSorted)
+            .Prop("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder)
+            .Prop("Visible", &TControl::Visible, &TControl::SetVisible)
+            .Prop("OnClick", &TListBox::OnClick, &TListBox::OnClick)
+            .Prop("OnDblClick", &TListBox::OnDblClick, &TListBox::OnDblClick)
+            .Build();
+    return info;
+}
+
+TListBox::TListBox(TComponent* owner)
+    : TWinControl(owner), FItems(std::make_unique<TListBoxStrings>(*this)) {
+    FItems->SetOnChange([this](const TStringsChange& c) { ItemsAnnounced(c); });
+    SetTabStopDefault(true);
+    SetBounds(0, 0, 121, 97);
+}
+
+TListBox::~TListBox() {
+    DestroyPeer();
+}
+
+TStrings* TListBox::Items() const {
+    return FItems.get();
+}
+
+void TListBox::SetItems(const TStrings* items) {
+    if (items) FItems->Assign(*items);
+}
+
+void TListBox::Clear() {
+    FItems->Clear();
+}
+
+TListBoxPeer* TListBox::ListPeer() const {
+    return static_cast<TListBoxPeer*>(Peer());
+}
+
+// ---- bookkeeping of the current item and the selection
+
+void TListBox::ItemsAltered(const TStringsChange& c, const std::vector<int>* order) {
+    switch (c.kind) {
+    case TStringsChange::Inserted:
+        if (FMultiSelect)
+            FSelected.insert(FSelected.begin() + c.index, static_cast<size_t>(c.count), 0);
+        if (FItemIndex >= c.index) FItemIndex += c.count;
+        break;
+    case TStringsChange::Removed:
+        if (FMultiSelect) {
+            auto first = FSelected.begin() + c.index, last = first + c.count;
+            FSelCount -= static_cast<int>(std::count(first, last, 1));
+            FSelected.erase(first, last);
+        }
+        if (FItemIndex >= c.index + c.count)
+            FItemIndex -= c.count;
+        else if (FItemIndex >= c.index)
+            FItemIndex = -1;
+        break;
+    case TStringsChange::Changed:
+        break;
+    case TStringsChange::Reset:
+        if (order) {
+            int current = -1;
+            std::vector<unsigned char> selected(FMultiSelect ? order->size() : 0);
+            for (size_t k = 0; k < order->size(); ++k) {
+                const int was = (*order)[k];
+                if (was == FItemIndex) current = static_cast<int>(k);
+                if (FMultiSelect) selected[k] = FSelected[static_cast<size_t>(was)];
+            }
+            FItemIndex = current;
+            FSelected.swap(selected);
+        } else {
+            FItemIndex = -1;
+            FSelCount = 0;
+            FSelected.assign(FMultiSelect ? static_cast<size_t>(FItems->Count()) : 0, 0);
+        }
+        break;
+    }
+}
+
+void TListBox::ItemsAnnounced(const TStringsChange& c) {
+    if (TListBoxPeer* p = ListPeer()) p->ItemsChanged(c);
+}
+
+void TListBox::SetItemIndex(int v) {
+    if (v < 0 || v >= FItems->Count()) v = -1;
+    if (v == FItemIndex) return;
+    FItemIndex = v;
+    SyncPeer(TPeerSync::ItemIndex);
+}
+
+bool TListBox::Selected(int i) const {
+    if (i < 0 || i >= FItems->Count()) throw EListError(Format(SysMsg::ListIndexError, {i}));
+    return FMultiSelect ? FSelected[static_cast<size_t>(i)] != 0 : i == FItemIndex;
+}
+
+void TListBox::SetSelected(int i, bool v) {
+    if (i < 0 || i >= FItems->Count()) throw EListError(Format(SysMsg::ListIndexError, {i}));
+    if (!FMultiSelect) {
+        if (v)
+            SetItemIndex(i);
+        else if (i == FItemIndex)
+            SetItemIndex(-1);
+        return;
+    }
+    if ((FSelected[static_cast<size_t>(i)] != 0) == v) return;
+    SetSelectedFlag(i, v);
+    SyncPeer(TPeerSync::Selection);
+}
+
+void TListBox::SetSelectedFlag(int i, bool v) {
+    unsigned char& flag = FSelected[static_cast<size_t>(i)];
+    if ((flag != 0) == v) return;
+    flag = v ? 1 : 0;
+    FSelCount += v ? 1 : -1;
+}
+
+int TListBox::SelCount() const {
+    return FMultiSelect ? FSelCount : (FItemIndex >= 0 ? 1 : 0);
+}
+
+void TListBox::ClearSelection() {
+    if (!FMultiSelect) return SetItemIndex(-1);
+    if (FSelCount == 0) return;
+    std::fill(FSelected.begin(), FSelected.end(), 0);
+    FSelCount = 0;
+    SyncPeer(TPeerSync::Selection);
+}
+
+void TListBox::SetMultiSelect(bool v) {
+    if (v == FMultiSelect) return;
+    FMultiSelect = v;
+    FSelected.assign(v ? static_cast<size_t>(FItems->Count()) : 0, 0);
+    FSelCount = 0;
+    if (v && FItemIndex >= 0) SetSelectedFlag(FItemIndex, true);
+    SyncPeer(TPeerSync::SelectionMode);
+}
+
+void TListBox::SetExtendedSelect(bool v) {
+    if (v == FExtendedSelect) return;
+    FExtendedSelect = v;
+    SyncPeer(TPeerSync::SelectionMode);
+}
+
+bool TListBox::Sorted() const {
+    return FItems->Sorted();
+}
+
+void TListBox::SetSorted(bool v) {
+    FItems->SetSorted(v);
+}
+
+void TListBox::SetItemHeight(int v) {
+    if (v < 1 || v == FItemHeight) return;
+    FItemHeight = v;
+    SyncPeer(TPeerSync::ItemHeight);
+}
+
+// ---- the user's actions
+
+void TListBox::UserSetCurrent(int index) {
+    FItemIndex = index >= 0 && index < FItems->Count() ? index : -1;
+}
+
+void TListBox::UserSetSelected(int first, int last, bool selected) {
+    if (!FMultiSelect) return;
+    first = std::max(first, 0);
+    last = std::min(last, FItems->Count() - 1);
+    for (int i = first; i <= last; ++i)
+        SetSelectedFlag(i, selected);
+}
+
+// ---- messages
+
+void TListBox::WndProc(TMessage& m) {
+    const int i = static_cast<int>(static_cast<intptr_t>(m.WParam));
+    const bool valid = i >= 0 && i < FItems->Count();
+    switch (m.Msg) {
+    case LB_GETCOUNT:
+        m.Result = FItems->Count();
+        return;
+    case LB_GETITEMDATA:
+        m.Result = valid ? FItems->Data(i) : LB_ERR;
+        return;
+    case LB_SETITEMDATA:
+        if (valid) FItems->SetData(i, m.LParam);
+        m.Result = valid ? 0 : LB_ERR;
+        return;
+    case LB_GETCURSEL:
+        m.Result = FItemIndex;
+        return;
+    case LB_SETCURSEL:
+        if (FMultiSelect) {
+            m.Result = LB_ERR;
+            return;
+        }
+        SetItemIndex(i);
+        m.Result = valid ? i : LB_ERR;
+        return;
+    case LB_GETSEL:
+        m.Result = valid ? (Selected(i) ? 1 : 0) : LB_ERR;
+        return;
+    default:
+        TWinControl::WndProc(m);
+    }
+}
+
+TPeerPtr<TControlPeer> TListBox::MakePeer(TWidgetset& ws) {
+    return ws.CreateListBoxPeer(*this);
+}

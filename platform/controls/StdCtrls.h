@@ -1,0 +1,135 @@
+#pragma once
+// The standard controls: TLabel, TButton, TListBox.
+
+#include "controls/Controls.h"
+
+#include <vector>
+
+// A line of text. With AutoSize (the default) it sizes itself to its caption: the text's
+// width and one line's height, also for an empty caption. With ShowAccelChar (the default)
+// "&" marks the next character as the accelerator and "&&" shows one "&".
+class TLabel : public TControl {
+    PLATFORM_CLASS(TLabel)
+public:
+    explicit TLabel(TComponent* owner);
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool v);
+    bool ShowAccelChar() const { return FShowAccelChar; }
+    void SetShowAccelChar(bool v);
+    // The caption as shown: accelerator marks resolved.
+    AnsiString DisplayText() const;
+    void Loaded() override;
+
+protected:
+    TPeerPtr<TControlPeer> MakePeer(TWidgetset& ws) override;
+    void CaptionChanged() override { AdjustBounds(); }
+    void FontChanged() override { AdjustBounds(); }
+
+private:
+    void AdjustBounds();
+    bool FAutoSize = true;
+    bool FShowAccelChar = true;
+};
+
+// Resolves accelerator marks: "&&" becomes "&", a single "&" is dropped.
+AnsiString StripAccelChars(const AnsiString& caption);
+
+// A push button. Enter clicks the focused button, or else the form's Default button; Esc
+// clicks its Cancel button; each only while that button can take the focus.
+class TButton : public TWinControl {
+    PLATFORM_CLASS(TButton)
+public:
+    explicit TButton(TComponent* owner);
+    bool Default() const { return FDefault; }
+    void SetDefault(bool v);
+    bool Cancel() const { return FCancel; }
+    void SetCancel(bool v);
+    int ModalResult() const { return FModalResult; }
+    void SetModalResult(int v) { FModalResult = v; }
+    TNotifyEvent OnClick;
+
+    // Copies ModalResult into the parent form's ModalResult (also 0), then calls OnClick.
+    virtual void Click();
+
+protected:
+    TPeerPtr<TControlPeer> MakePeer(TWidgetset& ws) override;
+
+private:
+    bool FDefault = false;
+    bool FCancel = false;
+    int FModalResult = 0;
+};
+
+// A list of strings, each with its item data, with a current item and a selection.
+// Single selection: the selected item is the current one (ItemIndex). MultiSelect: each
+// item is selected or not, and ItemIndex is the item with the focus. Changes made from code
+// raise no notification; OnClick follows each selection change by the user, OnDblClick
+// each double-click.
+class TListBox : public TWinControl {
+    PLATFORM_CLASS(TListBox)
+public:
+    explicit TListBox(TComponent* owner);
+    ~TListBox() override;
+
+    // The items. Strings(i), Data(i) and the other entry accessors raise EStringListError
+    // "List index out of bounds (i)" outside the items.
+    TStrings* Items() const;
+    void SetItems(const TStrings* items); // copies; null is ignored
+    void Clear();
+
+    // -1: none. Setting an index outside the items leaves -1.
+    int ItemIndex() const { return FItemIndex; }
+    void SetItemIndex(int v);
+    // Raise EListError "List index out of bounds (i)" outside the items.
+    bool Selected(int i) const;
+    void SetSelected(int i, bool v);
+    int SelCount() const; // single selection: 1 while there is a current item, else 0
+    void ClearSelection();
+
+    bool MultiSelect() const { return FMultiSelect; }
+    void SetMultiSelect(bool v);
+    // With MultiSelect: Shift and Ctrl extend the selection (default); off: a click toggles.
+    bool ExtendedSelect() const { return FExtendedSelect; }
+    void SetExtendedSelect(bool v);
+    // Switching Sorted on sorts the items (case-insensitive, stable), each with its data, its
+    // selection and its place as the current item; new items then go to their sorted place.
+    bool Sorted() const;
+    void SetSorted(bool v);
+    int ItemHeight() const { return FItemHeight; }
+    void SetItemHeight(int v); // values below 1 are ignored
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+
+    // LB_GETCOUNT, LB_GETITEMDATA, LB_SETITEMDATA (LB_ERR for a bad index), LB_GETCURSEL,
+    // LB_SETCURSEL, LB_GETSEL; the rest as any control.
+    void WndProc(TMessage& m) override;
+
+    // The user's actions, reported by the widgetset: each updates the list first; the
+    // widgetset then raises the notification with UserClick or UserDblClick.
+    void UserSetCurrent(int index);
+    void UserSetSelected(int first, int last, bool selected);
+    void UserClick() { Click(); }
+    void UserDblClick() { DblClick(); }
+
+protected:
+    TPeerPtr<TControlPeer> MakePeer(TWidgetset& ws) override;
+    virtual void Click() { OnClick(this); }
+    virtual void DblClick() { OnDblClick(this); }
+
+private:
+    class TListBoxStrings;
+    friend class TListBoxStrings;
+    void ItemsAltered(const TStringsChange& change, const std::vector<int>* order);
+    void ItemsAnnounced(const TStringsChange& change);
+    void SetSelectedFlag(int i, bool v);
+    TListBoxPeer* ListPeer() const;
+
+    std::unique_ptr<TListBoxStrings> FItems;
+    std::vector<unsigned char> FSelected; // MultiSelect only; one flag per item
+    int FSelCount = 0;
+    int FItemIndex = -1;
+    bool FMultiSelect = false;
+    bool FExtendedSelect = true;
+    int FItemHeight = 13;
+};

@@ -1,0 +1,43 @@
+// The platform's nominal text metrics, used when there is no window system: the widths of
+// the default font (8 points, 13 pixels a line), which give the classic sizes of labels.
+
+#include "controls/Graphics.h"
+
+namespace {
+
+// Advance widths of ' ' .. '~' in the default font.
+constexpr unsigned char kWidths[95] = {
+    3,  3, 4, 6, 6, 9, 7, 2,  3, 3, 4, 6, 3, 3, 3, 3, //  !"#$%&'()*+,-./
+    6,  6, 6, 6, 6, 6, 6, 6,  6, 6, 3, 3, 6, 6, 6, 6, // 0123456789:;<=>?
+    11, 7, 7, 9, 8, 7, 6, 8,  8, 2, 5, 7, 6, 8, 8, 8, // @ABCDEFGHIJKLMNO
+    7,  8, 8, 7, 9, 8, 7, 11, 7, 7, 7, 3, 3, 3, 5, 6, // PQRSTUVWXYZ[\]^_
+    3,  6, 6, 6, 6, 6, 3, 6,  6, 2, 2, 5, 2, 8, 6, 6, // `abcdefghijklmno
+    6,  6, 3, 5, 3, 6, 5, 8,  5, 5, 5, 3, 2, 3, 7,    // pqrstuvwxyz{|}~
+};
+constexpr int kAverageWidth = 6; // for characters outside ASCII
+constexpr int kDefaultEm = 11;   // pixels of the default font
+constexpr int kDefaultLine = 13;
+
+int EmPixels(const TFont& font) {
+    const int h = font.Height();
+    if (h < 0) return -h;
+    if (h > 0) return (h * kDefaultEm + kDefaultLine / 2) / kDefaultLine;
+    return kDefaultEm;
+}
+
+} // namespace
+
+TSize NominalTextExtent(const TFont& font, std::string_view text) {
+    const int em = EmPixels(font);
+    const bool bold = font.Style().Contains(fsBold);
+    int units = 0;
+    for (unsigned char ch : text) {
+        if (ch >= 0x80 && ch < 0xC0) continue; // a UTF-8 continuation byte
+        int w = ch >= 0x20 && ch < 0x7F ? kWidths[ch - 0x20] : (ch >= 0x80 ? kAverageWidth : 0);
+        if (bold && w > 0) ++w;
+        units += w;
+    }
+    const int width = (units * em + kDefaultEm / 2) / kDefaultEm;
+    const int line = (em * kDefaultLine + kDefaultEm / 2) / kDefaultEm;
+    return {width, line};
+}

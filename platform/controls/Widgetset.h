@@ -1,0 +1,126 @@
+#pragma once
+// The window system as the controls see it: an abstract widgetset that makes peers (real
+// windows) for controls, runs the event loop, and measures and paints text. Without one
+// installed, every control still works as data.
+//
+// A peer mirrors its control: the control pushes each change (Sync) and the peer reads the
+// new state from the control, which stays the truth. A user action in a peer updates the
+// control first, then raises the control's notification.
+
+#include "controls/Fwd.h"
+#include "controls/Graphics.h"
+#include "controls/Messages.h"
+
+#include <memory>
+#include <string_view>
+
+struct TStringsChange;
+
+// What changed in a control, for its peer to mirror.
+enum class TPeerSync {
+    Bounds,  // Left, Top, Width, Height (a form: also its client size)
+    Caption, // the text shown
+    Visible, // a child control's visibility (a form shows through TFormPeer)
+    Enabled,
+    Font,
+    TabOrder,      // the order of the children of this container
+    ButtonFlags,   // Default, Cancel
+    ItemIndex,     // a list's current item
+    Selection,     // a list's selected items
+    SelectionMode, // MultiSelect, ExtendedSelect
+    ItemHeight,
+    BorderStyle, // a form's frame (keeps its outer size)
+    FormStyle,   // a form's stay-on-top flag
+    SizeLimits,  // a form's answer to WM_GETMINMAXINFO may have changed
+};
+
+class TControlPeer {
+public:
+    virtual void Sync(TPeerSync what) = 0;
+    // Marks the rectangle (client coordinates; null: all) for repainting.
+    virtual void Invalidate(const TRect* rect) = 0;
+    virtual void SetFocus() = 0;
+    virtual bool Focused() const = 0;
+    // Disposes of the window; the peer is gone afterwards. Safe inside the window's own
+    // event handling.
+    virtual void Destroy() = 0;
+
+protected:
+    ~TControlPeer() = default;
+};
+
+struct TPeerDeleter {
+    void operator()(TControlPeer* p) const {
+        if (p) p->Destroy();
+    }
+};
+template <class P> using TPeerPtr = std::unique_ptr<P, TPeerDeleter>;
+
+class TFormPeer : public TControlPeer {
+public:
+    // Shows the window and activates it; a modal window takes all input from the
+    // program's other windows until it is hidden.
+    virtual void ShowWindow(bool modal) = 0;
+    virtual void HideWindow() = 0;
+    virtual void BringToFront() = 0;
+    // Screen position of the client area's top-left corner.
+    virtual TPoint ClientOrigin() const = 0;
+
+protected:
+    ~TFormPeer() = default;
+};
+
+class TListBoxPeer : public TControlPeer {
+public:
+    // The list's items changed as described (after the change).
+    virtual void ItemsChanged(const TStringsChange& change) = 0;
+
+protected:
+    ~TListBoxPeer() = default;
+};
+
+// A paint in progress; the widgetset binds it to a canvas for the paint's duration.
+class TPaintContext {
+protected:
+    ~TPaintContext() = default;
+};
+
+class TWidgetset {
+public:
+    virtual ~TWidgetset() = default;
+
+    // Prepares the window system (the program's arguments when the host has them).
+    // Every other call prepares it on demand too.
+    virtual void Initialize(int* argc, char** argv) = 0;
+
+    // Peers. A child's parent already has its peer.
+    virtual TPeerPtr<TFormPeer> CreateFormPeer(TForm& form) = 0;
+    virtual TPeerPtr<TControlPeer> CreateLabelPeer(TLabel& label) = 0;
+    virtual TPeerPtr<TControlPeer> CreateButtonPeer(TButton& button) = 0;
+    virtual TPeerPtr<TListBoxPeer> CreateListBoxPeer(TListBox& list) = 0;
+
+    // The event loop: handle what is pending; wait for and handle at least one event;
+    // wake a waiting HandleMessage.
+    virtual void ProcessMessages() = 0;
+    virtual void HandleMessage() = 0;
+    virtual void Wake() = 0;
+
+    // A modal message box over owner (null: over the program). Returns IDOK, IDCANCEL, ...
+    virtual int MessageBox(TWinControl* owner, std::string_view text, std::string_view caption,
+                           UINT type) = 0;
+    virtual TSize ScreenSize() = 0; // the primary screen
+    virtual TSize TextExtent(const TFont& font, std::string_view text) = 0;
+
+    // Painting, during a paint.
+    virtual void FillRect(TPaintContext& pc, const TRect& r, TColor color) = 0;
+    virtual void TextOut(TPaintContext& pc, int x, int y, const TFont& font,
+                         std::string_view text) = 0;
+    virtual bool DrawFrameControl(TPaintContext& pc, const TRect& r, UINT type, UINT state) = 0;
+
+    // The process is ending: let go of every window without touching the window system.
+    virtual void Shutdown() = 0;
+};
+
+// The installed widgetset; null: no window system (controls work as data).
+void SetWidgetset(TWidgetset* ws);
+TWidgetset* Widgetset();

@@ -1,0 +1,43 @@
+#include "qt/ChildPeer.h"
+
+#include "qt/Convert.h"
+
+#include <QSignalBlocker>
+#include <QWidget>
+
+QWidget* PeerWidget(const TControl* c) {
+    return c ? dynamic_cast<QWidget*>(c->Peer()) : nullptr;
+}
+
+bool SyncChildCommon(QWidget& w, const TControl& c, TPeerSync what) {
+    const QSignalBlocker block(&w);
+    switch (what) {
+    case TPeerSync::Bounds:
+        w.setGeometry(c.Left(), c.Top(), c.Width(), c.Height());
+        return true;
+    case TPeerSync::Visible:
+        w.setVisible(c.Visible());
+        return true;
+    case TPeerSync::Enabled:
+        w.setEnabled(c.Enabled());
+        return true;
+    case TPeerSync::Font: {
+        w.setFont(ToQFont(*c.Font()));
+        QPalette p = w.palette();
+        const QColor text = ToQColor(c.Font()->Color(), p);
+        p.setColor(QPalette::WindowText, text);
+        p.setColor(QPalette::Text, text);
+        p.setColor(QPalette::ButtonText, text);
+        w.setPalette(p);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void MirrorChildCommon(QWidget& w, const TControl& c) {
+    w.setObjectName(ToQString(c.Name()));
+    for (TPeerSync s : {TPeerSync::Font, TPeerSync::Bounds, TPeerSync::Enabled, TPeerSync::Visible})
+        SyncChildCommon(w, c, s);
+}

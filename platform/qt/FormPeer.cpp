@@ -1,0 +1,291 @@
+#include "qt/FormPeer.h"
+
+#include "qt/ChildPeer.h"
+#include "qt/Convert.h"
+#include "qt/Dispatch.h"
+#include "qt/FormWindow.h"
+#include "qt/PaintContext.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QWindow>
+
+#include <algorithm>
+
+QtFormPeer::QtFormPeer(TForm& form)
+    : QWidget(nullptr, WindowFlagsFor(form.BorderStyle(), form.FormStyle())), FForm(&form),
+      FFlags(windowFlags()) {
+    const QSignalBlocker block(this);
+    setObjectName(ToQString(form.Name()));
+    setMouseTracking(true); // WM_NCHITTEST follows the mouse over the form's own surface
+    setWindowTitle(ToQString(form.Caption()));
+    setFont(ToQFont(*form.Font()));
+    setEnabled(form.Enabled());
+    ApplySize();
+    ApplyPosition();
+    // Enter and Esc belong to the form's buttons, whichever control has the focus.
+    AddDialogKey(Qt::Key_Return, TDialogKey::Enter);
+    AddDialogKey(Qt::Key_Enter, TDialogKey::Enter);
+    AddDialogKey(Qt::Key_Escape, TDialogKey::Escape);
+}
+
+void QtFormPeer::AddDialogKey(int key, TDialogKey meaning) {
+    auto* s = new QShortcut(QKeySequence(key), this);
+    s->setContext(Qt::WindowShortcut);
+    s->setAutoRepeat(false);
+    connect(s, &QShortcut::activated, this, [this, meaning] {
+        Forward([&] {
+            if (FForm) FForm->DialogKey(meaning);
+        });
+    });
+}
+
+// ---- mirroring the form
+
+void QtFormPeer::Sync(TPeerSync what) {
+    if (!FForm) return;
+    const QSignalBlocker block(this);
+    switch (what) {
+    case TPeerSync::Bounds:
+        ApplySize();
+        ApplyPosition();
+        break;
+    case TPeerSync::Caption:
+        setWindowTitle(ToQString(FForm->Caption()));
+        break;
+    case TPeerSync::Enabled:
+        setEnabled(FForm->Enabled());
+        break;
+    case TPeerSync::Font:
+        setFont(ToQFont(*FForm->Font()));
+        break;
+    case TPeerSync::BorderStyle:
+        ApplyFrame();
+        ApplySize();
+        break;
+    case TPeerSync::FormStyle:
+        ApplyFrame();
+        break;
+    case TPeerSync::TabOrder:
+        ApplyTabOrder();
+        break;
+    case TPeerSync::SizeLimits:
+        ApplySize();
+        break;
+    default:
+        break;
+    }
+}
+
+// Qt hides a window whose flags change; a visible one is shown again at once, with its
+// controls (and so a list's items, current item and selection) as they were.
+void QtFormPeer::ApplyFrame() {
+    const Qt::WindowFlags flags = WindowFlagsFor(FForm->BorderStyle(), FForm->FormStyle());
+    if (flags == FFlags) return;
+    FFlags = flags;
+    const bool visible = isVisible();
+    setWindowFlags(flags);
+    if (visible) show();
+}
+
+void QtFormPeer::ApplySize() {
+    const QSize client(FForm->ClientWidth(), FForm->ClientHeight());
+    if (!IsSizeable(FForm->BorderStyle())) return setFixedSize(client);
+    ApplySizeLimits();
+    resize(client);
+}
+
+// The form's answer to WM_GETMINMAXINFO, less the nominal frame, bounds the client size.
+void QtFormPeer::ApplySizeLimits() {
+    MINMAXINFO mmi{};
+    bool answered = false;
+    Forward([&] {
+        mmi = FForm->SizeLimits();
+        answered = true;
+    });
+    if (!answered || !FForm) return;
+    const TRect f = FormFrame(FForm->BorderStyle());
+    const int fw = f.Left + f.Right, fh = f.Top + f.Bottom;
+    setMinimumSize(std::max(0, mmi.ptMinTrackSize.x - fw), std::max(0, mmi.ptMinTrackSize.y - fh));
+    const POINT screen{Screen->Width(), Screen->Height()};
+    if (mmi.ptMaxTrackSize == screen)
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    else
+        setMaximumSize(std::max(0, mmi.ptMaxTrackSize.x - fw),
+                       std::max(0, mmi.ptMaxTrackSize.y - fh));
+}
+
+void QtFormPeer::ApplyPosition() {
+    if (!FForm->PlacedByWindowSystem()) move(FForm->Left(), FForm->Top());
+}
+
+void QtFormPeer::ApplyTabOrder() {
+    QWidget* previous = nullptr;
+    for (TWinControl* c : FForm->TabList()) {
+        QWidget* w = PeerWidget(c);
+        if (!w) continue;
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+// ---- showing
+
+void QtFormPeer::ShowWindow(bool modal) {
+    if (!FForm) return;
+    {
+        const QSignalBlocker block(this);
+        setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+        FReturnTo = modal ? QApplication::activeWindow() : nullptr;
+        ApplyFrame();
+        ApplySize();
+        ApplyPosition();
+        show();
+        BringToFront();
+    }
+    if (FForm->PlacedByWindowSystem()) { // the form learns where the window went
+        const QPoint frame = frameGeometry().topLeft();
+        Forward([&] { FForm->UserMoved(frame.x(), frame.y()); });
+    }
+    if (!FForm) return;
+    if (TWinControl* first = FForm->FirstFocusable())
+        if (TControlPeer* p = first->Peer()) p->SetFocus();
+}
+
+// After a modal run the window that was active before it is active again.
+void QtFormPeer::HideWindow() {
+    const QSignalBlocker block(this);
+    hide();
+    if (FReturnTo && FReturnTo->isVisible()) FReturnTo->activateWindow();
+    FReturnTo = nullptr;
+}
+
+void QtFormPeer::BringToFront() {
+    // Platforms without window stacking (offscreen, minimal) only warn about raise().
+    static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                                 QGuiApplication::platformName() != QLatin1String("minimal");
+    if (canRaise) raise();
+    activateWindow();
+}
+
+TPoint QtFormPeer::ClientOrigin() const {
+    const QPoint o = mapToGlobal(QPoint(0, 0));
+    return {o.x(), o.y()};
+}
+
+void QtFormPeer::Invalidate(const TRect* rect) {
+    rect ? update(ToQRect(*rect)) : update();
+}
+
+void QtFormPeer::SetFocus() {
+    activateWindow();
+    setFocus();
+}
+
+bool QtFormPeer::Focused() const {
+    return hasFocus();
+}
+
+void QtFormPeer::Destroy() {
+    FForm = nullptr;
+    QtDispatch::DisposeWidget(this);
+}
+
+// ---- events
+
+// WM_ERASEBKGND at the start of each paint; the children paint over it afterwards.
+void QtFormPeer::paintEvent(QPaintEvent*) {
+    if (!FForm) return;
+    QPainter painter(this);
+    QtPaintContext context(painter, *this);
+    TCanvas* canvas = FForm->Canvas();
+    TPaintContext* outer = canvas->BeginPaint(&context);
+    Forward([&] { FForm->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas->Handle()), 0); });
+    if (FForm) canvas->EndPaint(outer);
+}
+
+void QtFormPeer::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (!FForm) return;
+    Forward([&] { FForm->UserResized(width(), height()); });
+    if (FForm && IsSizeable(FForm->BorderStyle())) ApplySizeLimits();
+}
+
+void QtFormPeer::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (!FForm || !isVisible()) return;
+    const QPoint frame = frameGeometry().topLeft();
+    Forward([&] { FForm->UserMoved(frame.x(), frame.y()); });
+}
+
+void QtFormPeer::closeEvent(QCloseEvent* e) {
+    e->ignore(); // the form decides: a modal result, hiding, or the end of the program
+    Forward([&] {
+        if (FForm) FForm->UserClose();
+    });
+}
+
+bool QtFormPeer::OwnSurface(QPointF localPos) const {
+    return childAt(localPos.toPoint()) == nullptr; // labels let the mouse through to the form
+}
+
+int QtFormPeer::HitTest(QPointF globalPos) {
+    int hit = HTCLIENT;
+    const QPoint g = globalPos.toPoint();
+    Forward([&] {
+        if (FForm)
+            hit = static_cast<int>(FForm->Perform(WM_NCHITTEST, 0, MAKELPARAM(g.x(), g.y())));
+    });
+    return hit;
+}
+
+void QtFormPeer::mouseMoveEvent(QMouseEvent* e) {
+    if (FDragging) {
+        QPoint d = e->globalPosition().toPoint() - FDragStart;
+        if (!(FDragEdges & Qt::RightEdge)) d.setX(0);
+        if (!(FDragEdges & Qt::BottomEdge)) d.setY(0);
+        resize(
+            (FDragSize + QSize(d.x(), d.y())).expandedTo(minimumSize()).boundedTo(maximumSize()));
+        return;
+    }
+    if (!FForm || !OwnSurface(e->position())) {
+        unsetCursor();
+        return QWidget::mouseMoveEvent(e);
+    }
+    const int hit = HitTest(e->globalPosition());
+    if (EdgesOf(hit))
+        setCursor(CursorOf(hit));
+    else
+        unsetCursor();
+}
+
+// A press where the form answers a sizing edge starts a resize: the window system's where it
+// offers one, else this window follows the drag (right and bottom edges).
+void QtFormPeer::mousePressEvent(QMouseEvent* e) {
+    if (!FForm || e->button() != Qt::LeftButton || !OwnSurface(e->position()))
+        return QWidget::mousePressEvent(e);
+    const int hit = HitTest(e->globalPosition());
+    if (!FForm) return;
+    if (hit == HTCAPTION && windowHandle()) {
+        windowHandle()->startSystemMove();
+        return;
+    }
+    const Qt::Edges edges = EdgesOf(hit);
+    if (!edges || !IsSizeable(FForm->BorderStyle())) return QWidget::mousePressEvent(e);
+    if (windowHandle() && windowHandle()->startSystemResize(edges)) return;
+    if (edges & (Qt::LeftEdge | Qt::TopEdge)) return;
+    FDragging = true;
+    FDragStart = e->globalPosition().toPoint();
+    FDragSize = size();
+    FDragEdges = edges;
+}
+
+void QtFormPeer::mouseReleaseEvent(QMouseEvent* e) {
+    FDragging = false;
+    QWidget::mouseReleaseEvent(e);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The peer of a form: a top-level window whose client area is exactly the form's client size
+// (the window manager draws the frame). It sends the form WM_SIZE, WM_ERASEBKGND,
+// WM_NCHITTEST and WM_GETMINMAXINFO, and turns Enter, Esc and the close button into the
+// form's dialog keys and Close.
+
+#include "controls/Forms.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+class QtFormPeer : public QWidget, public TFormPeer {
+    Q_OBJECT
+public:
+    explicit QtFormPeer(TForm& form);
+    TForm* Form() const { return FForm; }
+
+    void Sync(TPeerSync what) override;
+    void Invalidate(const TRect* rect) override;
+    void SetFocus() override;
+    bool Focused() const override;
+    void Destroy() override;
+    void ShowWindow(bool modal) override;
+    void HideWindow() override;
+    void BringToFront() override;
+    TPoint ClientOrigin() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void AddDialogKey(int key, TDialogKey meaning);
+    void ApplyFrame();
+    void ApplySize();
+    void ApplySizeLimits();
+    void ApplyPosition();
+    void ApplyTabOrder();
+    int HitTest(QPointF globalPos);
+    bool OwnSurface(QPointF localPos) const;
+
+    TForm* FForm;
+    Qt::WindowFlags FFlags;
+    bool FDragging = false; // following a size-grip drag ourselves
+    QPoint FDragStart;
+    QSize FDragSize;
+    Qt::Edges FDragEdges;
+    QPointer<QWidget> FReturnTo; // the window that was active before a modal show
+};

@@ -1,0 +1,13 @@
+#pragma once
+// How a form's border style and form style become a Qt window: its flags and whether the
+// user may size it.
+
+#include "controls/Forms.h"
+
+#include <Qt>
+
+Qt::WindowFlags WindowFlagsFor(TFormBorderStyle border, TFormStyle style);
+bool IsSizeable(TFormBorderStyle border);
+// The edges that a hit-test answer names for sizing (none for other answers).
+Qt::Edges EdgesOf(int hit);
+Qt::CursorShape CursorOf(int hit);

@@ -1,0 +1,212 @@
+#include "qt/ListBoxPeer.h"
+
+#include "qt/ChildPeer.h"
+#include "qt/Convert.h"
+#include "qt/Dispatch.h"
+#include "qt/ListModel.h"
+
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+QtListBoxPeer::QtListBoxPeer(TListBox& box, QWidget* parent)
+    : QListView(parent), FBox(nullptr), FModel(new QtListModel(box, this)) {
+    const QSignalBlocker block(this);
+    setUniformItemSizes(true);
+    setEditTriggers(NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the desktop's list box has none
+    setTextElideMode(Qt::ElideNone);
+    setSelectionBehavior(SelectRows);
+    setModel(FModel); // reports an empty current item to currentChanged: not the user's
+    FBox = &box;
+    setFocusPolicy(box.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+    setCursor(Qt::ArrowCursor); // not the form's sizing cursor: a window of its own
+    MirrorChildCommon(*this, box);
+    PushMode();
+}
+
+// ---- pushing the model's state (no signal reaches the model back)
+
+void QtListBoxPeer::PushMode() {
+    const QSignalBlocker block(selectionModel());
+    setSelectionMode(!FBox->MultiSelect()     ? SingleSelection
+                     : FBox->ExtendedSelect() ? ExtendedSelection
+                                              : MultiSelection);
+    PushSelection();
+    PushCurrent(true);
+}
+
+void QtListBoxPeer::PushCurrent(bool scroll) {
+    const QSignalBlocker block(selectionModel());
+    const int i = FBox->ItemIndex();
+    const QModelIndex index = i >= 0 ? FModel->index(i) : QModelIndex();
+    if (FBox->MultiSelect()) {
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    } else if (index.isValid()) {
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    } else {
+        selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    if (scroll && index.isValid()) scrollTo(index);
+    viewport()->update();
+}
+
+void QtListBoxPeer::PushSelection() {
+    if (!FBox->MultiSelect()) return PushCurrent(false); // the selection is the current item
+    const QSignalBlocker block(selectionModel());
+    QItemSelection selection;
+    const int n = FBox->Items()->Count();
+    for (int i = 0; i < n; ++i) {
+        if (!FBox->Selected(i)) continue;
+        int last = i;
+        while (last + 1 < n && FBox->Selected(last + 1))
+            ++last;
+        selection.select(FModel->index(i), FModel->index(last));
+        i = last;
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    viewport()->update();
+}
+
+void QtListBoxPeer::PushAll() {
+    {
+        const QSignalBlocker block(selectionModel());
+        FModel->Reload();
+    }
+    PushMode();
+}
+
+void QtListBoxPeer::Sync(TPeerSync what) {
+    if (!FBox) return;
+    const QSignalBlocker block(this);
+    switch (what) {
+    case TPeerSync::ItemIndex:
+        PushCurrent(true);
+        break;
+    case TPeerSync::Selection:
+        PushSelection();
+        break;
+    case TPeerSync::SelectionMode:
+        PushMode();
+        break;
+    case TPeerSync::ItemHeight:
+        PushAll();
+        break;
+    default:
+        SyncChildCommon(*this, *FBox, what);
+        break;
+    }
+}
+
+void QtListBoxPeer::ItemsChanged(const TStringsChange& change) {
+    if (!FBox) return;
+    bool reloaded;
+    {
+        const QSignalBlocker block(selectionModel());
+        reloaded = FModel->ItemsChanged(change);
+    }
+    if (reloaded) return PushMode();
+    // Qt moved its selection with the rows; the current item may need the model's word.
+    const QModelIndex current = currentIndex();
+    if ((current.isValid() ? current.row() : -1) != FBox->ItemIndex()) PushCurrent(false);
+}
+
+void QtListBoxPeer::Invalidate(const TRect* rect) {
+    rect ? viewport()->update(ToQRect(*rect)) : viewport()->update();
+}
+
+void QtListBoxPeer::Destroy() {
+    FBox = nullptr;
+    if (!QtDispatch::ShuttingDown()) {
+        const QSignalBlocker block(selectionModel());
+        FModel->Detach();
+    }
+    QtDispatch::DisposeWidget(this);
+}
+
+// ---- the user's actions: the model first, then the notification
+
+void QtListBoxPeer::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QListView::currentChanged(current, previous);
+    if (!FBox || FInFocusIn) return;
+    FUserChanged = true;
+    Forward([&] {
+        if (FBox) FBox->UserSetCurrent(current.isValid() ? current.row() : -1);
+    });
+}
+
+void QtListBoxPeer::selectionChanged(const QItemSelection& selected,
+                                     const QItemSelection& deselected) {
+    QListView::selectionChanged(selected, deselected);
+    if (!FBox || FInFocusIn) return;
+    FUserChanged = true;
+    Forward([&] {
+        for (const QItemSelectionRange& r : deselected)
+            if (FBox) FBox->UserSetSelected(r.top(), r.bottom(), false);
+        for (const QItemSelectionRange& r : selected)
+            if (FBox) FBox->UserSetSelected(r.top(), r.bottom(), true);
+    });
+}
+
+// Qt makes the first item current when a list without one gets the focus; the desktop's
+// list box does not, so the model's state is put back.
+void QtListBoxPeer::focusInEvent(QFocusEvent* e) {
+    FInFocusIn = true;
+    QListView::focusInEvent(e);
+    FInFocusIn = false;
+    if (FBox) PushCurrent(false);
+}
+
+void QtListBoxPeer::AfterUserInput(bool notify) {
+    if (!FBox) return;
+    if (!FBox->MultiSelect()) {
+        const QModelIndex current = currentIndex();
+        const bool consistent = current.isValid()
+                                    ? selectionModel()->isSelected(current) &&
+                                          selectionModel()->selectedIndexes().size() == 1
+                                    : !selectionModel()->hasSelection();
+        if (!consistent) PushCurrent(false);
+    }
+    if (notify)
+        Forward([&] {
+            if (FBox) FBox->UserClick();
+        });
+}
+
+void QtListBoxPeer::keyPressEvent(QKeyEvent* e) {
+    FUserChanged = false;
+    QListView::keyPressEvent(e);
+    AfterUserInput(FUserChanged);
+}
+
+// Only the left button selects, as on the desktop.
+void QtListBoxPeer::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return e->ignore();
+    FUserChanged = false;
+    QListView::mousePressEvent(e);
+    FPressNotified = indexAt(e->position().toPoint()).isValid();
+    AfterUserInput(FPressNotified);
+}
+
+void QtListBoxPeer::mouseMoveEvent(QMouseEvent* e) {
+    FUserChanged = false;
+    QListView::mouseMoveEvent(e);
+    AfterUserInput(FUserChanged && (e->buttons() & Qt::LeftButton));
+}
+
+void QtListBoxPeer::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return e->ignore();
+    FUserChanged = false;
+    QListView::mouseReleaseEvent(e);
+    AfterUserInput(FUserChanged && !FPressNotified);
+    FPressNotified = false;
+}
+
+void QtListBoxPeer::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return e->ignore();
+    FUserChanged = false;
+    QListView::mouseDoubleClickEvent(e); // may treat it as a press (another item): clicks then
+    Forward([&] {
+        if (FBox) FBox->UserDblClick();
+    });
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The peer of a list box: a QListView over the list box's own items (QtListModel), with
+// uniform item sizes, so a million items show at once.
+//
+// Notifications follow the desktop's list box: a mouse press on an item raises OnClick every
+// time (also on the current item); each keyboard move of the current item or change of the
+// selection raises it once; a double-click raises OnDblClick after the click of its first
+// press. Changes pushed from the model raise nothing.
+
+#include "controls/StdCtrls.h"
+
+#include <QListView>
+
+class QtListModel;
+
+class QtListBoxPeer : public QListView, public TListBoxPeer {
+    Q_OBJECT
+public:
+    QtListBoxPeer(TListBox& box, QWidget* parent);
+    QtListModel* Adapter() const { return FModel; }
+
+    void Sync(TPeerSync what) override;
+    void Invalidate(const TRect* rect) override;
+    void SetFocus() override { setFocus(Qt::OtherFocusReason); }
+    bool Focused() const override { return hasFocus(); }
+    void Destroy() override;
+    void ItemsChanged(const TStringsChange& change) override;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    void PushMode();
+    void PushCurrent(bool scroll);
+    void PushSelection();
+    void PushAll();
+    void AfterUserInput(bool notify);
+
+    TListBox* FBox;
+    QtListModel* FModel;
+    bool FUserChanged = false; // the user changed the current item or the selection
+    bool FPressNotified = false;
+    bool FInFocusIn = false;
+};

@@ -1,0 +1,71 @@
+#include "qt/ListModel.h"
+
+#include "qt/Convert.h"
+
+#include <QSize>
+
+QtListModel::QtListModel(TListBox& box, QObject* parent)
+    : QAbstractListModel(parent), FBox(&box), FRows(box.Items()->Count()) {}
+
+void QtListModel::Detach() {
+    beginResetModel();
+    FBox = nullptr;
+    FRows = 0;
+    endResetModel();
+}
+
+int QtListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : FRows;
+}
+
+QVariant QtListModel::data(const QModelIndex& index, int role) const {
+    const int row = index.row();
+    if (!FBox || !index.isValid() || row >= FRows || row >= FBox->Items()->Count()) return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return ToQString(FBox->Items()->Strings(row));
+    case Qt::SizeHintRole:
+        return QSize(0, FBox->ItemHeight());
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags QtListModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                           : Qt::NoItemFlags;
+}
+
+bool QtListModel::ItemsChanged(const TStringsChange& c) {
+    if (!FBox) return false;
+    const int count = FBox->Items()->Count();
+    switch (c.kind) {
+    case TStringsChange::Inserted:
+        if (c.index > FRows || FRows + c.count != count) return Reload(), true;
+        beginInsertRows(QModelIndex(), c.index, c.index + c.count - 1);
+        FRows = count;
+        endInsertRows();
+        break;
+    case TStringsChange::Removed:
+        if (c.index + c.count > FRows || FRows - c.count != count) return Reload(), true;
+        beginRemoveRows(QModelIndex(), c.index, c.index + c.count - 1);
+        FRows = count;
+        endRemoveRows();
+        break;
+    case TStringsChange::Changed:
+        if (c.index + c.count > FRows) return Reload(), true;
+        emit dataChanged(index(c.index), index(c.index + c.count - 1));
+        break;
+    case TStringsChange::Reset:
+        Reload();
+        return true;
+    }
+    return false;
+}
+
+void QtListModel::Reload() {
+    beginResetModel();
+    FRows = FBox ? FBox->Items()->Count() : 0;
+    endResetModel();
+}

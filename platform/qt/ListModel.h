@@ -1,0 +1,30 @@
+#pragma once
+// The adapter that lets a QListView read a list box's items where they are: no copy, no
+// widget per item. Text reaches Qt as UTF-8 (invalid bytes show replacement marks); the
+// list box's bytes never change. Every row has the list box's ItemHeight.
+
+#include "controls/StdCtrls.h"
+
+#include <QAbstractListModel>
+
+struct TStringsChange;
+
+class QtListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    QtListModel(TListBox& box, QObject* parent);
+    void Detach(); // the list box is gone: no rows
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Follows a change of the items (made before this call); true when it had to reload
+    // all rows (which drops the view's selection).
+    bool ItemsChanged(const TStringsChange& change);
+    void Reload();
+
+private:
+    TListBox* FBox;
+    int FRows; // the rows the view knows of, which may lag the items during a change
+};

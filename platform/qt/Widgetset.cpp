@@ -1,0 +1,187 @@
+// The Qt implementation of the controls' widgetset: the application object, the event loop,
+// message boxes, screen and text metrics, and painting for canvases.
+
+#include "qt/QtWidgetset.h"
+
+#include "controls/Forms.h"
+#include "qt/ButtonPeer.h"
+#include "qt/ChildPeer.h"
+#include "qt/Convert.h"
+#include "qt/Dispatch.h"
+#include "qt/FormPeer.h"
+#include "qt/LabelPeer.h"
+#include "qt/ListBoxPeer.h"
+#include "qt/PaintContext.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionSizeGrip>
+
+#include <vector>
+
+namespace {
+
+class QtWidgetset final : public TWidgetset {
+public:
+    void Initialize(int* argc, char** argv) override { EnsureApplication(argc, argv); }
+
+    TPeerPtr<TFormPeer> CreateFormPeer(TForm& form) override {
+        EnsureApplication();
+        return TPeerPtr<TFormPeer>(new QtFormPeer(form));
+    }
+    TPeerPtr<TControlPeer> CreateLabelPeer(TLabel& label) override {
+        return TPeerPtr<TControlPeer>(new QtLabelPeer(label, PeerWidget(label.Parent())));
+    }
+    TPeerPtr<TControlPeer> CreateButtonPeer(TButton& button) override {
+        return TPeerPtr<TControlPeer>(new QtButtonPeer(button, PeerWidget(button.Parent())));
+    }
+    TPeerPtr<TListBoxPeer> CreateListBoxPeer(TListBox& list) override {
+        return TPeerPtr<TListBoxPeer>(new QtListBoxPeer(list, PeerWidget(list.Parent())));
+    }
+
+    void ProcessMessages() override {
+        EnsureApplication();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        DeleteDisposedWidgets();
+    }
+    void HandleMessage() override {
+        EnsureApplication();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        DeleteDisposedWidgets();
+    }
+    void Wake() override {
+        if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
+    }
+
+    int MessageBox(TWinControl* owner, std::string_view text, std::string_view caption,
+                   UINT type) override;
+    TSize ScreenSize() override {
+        EnsureApplication();
+        const QScreen* s = QGuiApplication::primaryScreen();
+        return s ? TSize{s->geometry().width(), s->geometry().height()} : TSize{1024, 768};
+    }
+    TSize TextExtent(const TFont& font, std::string_view text) override {
+        EnsureApplication();
+        const QFontMetrics fm(ToQFont(font));
+        return {fm.horizontalAdvance(ToQString(text)), fm.height()};
+    }
+
+    void FillRect(TPaintContext& pc, const TRect& r, TColor color) override {
+        auto& c = static_cast<QtPaintContext&>(pc);
+        c.Painter.fillRect(ToQRect(r), ToQColor(color, c.Widget.palette()));
+    }
+    void TextOut(TPaintContext& pc, int x, int y, const TFont& font,
+                 std::string_view text) override {
+        auto& c = static_cast<QtPaintContext&>(pc);
+        c.Painter.setFont(ToQFont(font));
+        c.Painter.setPen(ToQColor(font.Color(), c.Widget.palette()));
+        const QFontMetrics fm(c.Painter.font());
+        c.Painter.drawText(x, y + fm.ascent(), ToQString(text));
+    }
+    // The desktop style's size grip, filling the rectangle.
+    bool DrawFrameControl(TPaintContext& pc, const TRect& r, UINT type, UINT state) override {
+        if (type != DFC_SCROLL || state != DFCS_SCROLLSIZEGRIP) return false;
+        auto& c = static_cast<QtPaintContext&>(pc);
+        QStyleOptionSizeGrip opt;
+        opt.initFrom(&c.Widget);
+        opt.rect = ToQRect(r);
+        opt.corner = Qt::BottomRightCorner;
+        c.Widget.style()->drawControl(QStyle::CE_SizeGrip, &opt, &c.Painter, &c.Widget);
+        return true;
+    }
+
+    void Shutdown() override { QtDispatch::Shutdown(); }
+
+private:
+    // Widgets disposed of inside a call into the model wait for deleteLater; with no such
+    // call under way none of them is inside an event any more. (The program never runs
+    // QEventLoop::exec, whose return would otherwise delete them.)
+    static void DeleteDisposedWidgets() {
+        if (!QtDispatch::Scope::Active())
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The QApplication lives until the process ends; Qt keeps argc and argv for that long.
+    static void EnsureApplication(int* argc = nullptr, char** argv = nullptr) {
+        if (QCoreApplication::instance()) return;
+        static int ownArgc = 1;
+        static std::vector<char> name;
+        static char* ownArgv[2] = {nullptr, nullptr};
+        if (!argc || *argc < 1 || !argv) {
+            const AnsiString title = Application ? Application->Title() : AnsiString("program");
+            name.assign(title.begin(), title.end());
+            name.push_back('\0');
+            ownArgv[0] = name.data();
+            argc = &ownArgc;
+            argv = ownArgv;
+        }
+        new QApplication(*argc, argv);
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+    }
+};
+
+QMessageBox::Icon IconOf(UINT type) {
+    switch (type & 0xF0u) {
+    case MB_ICONSTOP:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONWARNING:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButtons ButtonsOf(UINT type) {
+    switch (type & 0x0Fu) {
+    case MB_OKCANCEL:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case 3:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; // MB_YESNOCANCEL
+    case MB_YESNO:
+        return QMessageBox::Yes | QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+int QtWidgetset::MessageBox(TWinControl* owner, std::string_view text, std::string_view caption,
+                            UINT type) {
+    EnsureApplication();
+    TForm* form = owner ? owner->ParentForm() : nullptr;
+    QMessageBox box(IconOf(type), ToQString(caption), ToQString(text), ButtonsOf(type),
+                    PeerWidget(form));
+    box.setWindowModality(Qt::ApplicationModal);
+    switch (box.exec()) {
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    default:
+        return IDOK;
+    }
+}
+
+} // namespace
+
+void InstallQtWidgetset() {
+    static QtWidgetset* const instance = new QtWidgetset; // never destroyed: see TGlobals
+    SetWidgetset(instance);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitizer builds: fontconfig keeps caches that it never frees; that is not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif

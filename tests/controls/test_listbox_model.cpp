@@ -1,0 +1,168 @@
+// The list box as data: items with their data, the current item, the selection, sorting,
+// and the list box messages.
+
+#include "controls/Forms.h"
+#include "controls/WinApi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<AnsiString> kCars = {"BMW",      "Audi",    "Mercedes",    "Volvo",   "Renault",
+                                       "Chrysler", "Ferrari", "Lamborghini", "Porsche", "VW",
+                                       "Peugoet",  "Opel",    "Rolls Royce", "Bentley", "Wiesmann",
+                                       "TVR",      "Audi TT"};
+
+// Each car's data is its place in kCars, plus 100.
+void FillCars(TListBox& lb) {
+    for (size_t i = 0; i < kCars.size(); ++i)
+        lb.Items()->AddData(kCars[i], static_cast<TItemData>(100 + i));
+}
+
+struct IndexCase {
+    const char* proves;
+    int set;
+    int expected;
+};
+// Names the case in test listings.
+[[maybe_unused]] void PrintTo(const IndexCase& c, std::ostream* os) {
+    *os << c.proves;
+}
+
+class ItemIndexRules : public ::testing::TestWithParam<IndexCase> {};
+
+TEST_P(ItemIndexRules, OutsideTheItemsLeavesNone) {
+    TListBox lb(nullptr);
+    lb.Items()->SetTexts({"a", "b", "c"});
+    lb.SetItemIndex(1);
+    lb.SetItemIndex(GetParam().set);
+    EXPECT_EQ(lb.ItemIndex(), GetParam().expected);
+    EXPECT_EQ(lb.SelCount(), GetParam().expected >= 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ItemIndexRules,
+                         ::testing::Values(IndexCase{"First", 0, 0}, IndexCase{"Last", 2, 2},
+                                           IndexCase{"None", -1, -1},
+                                           IndexCase{"PastTheEnd", 3, -1},
+                                           IndexCase{"FarBelow", -7, -1}),
+                         [](const auto& p) { return std::string(p.param.proves); });
+
+TEST(ListBoxModel, SortedOrdersCaseInsensitiveStableAndKeepsEachItemsState) {
+    TListBox lb(nullptr);
+    FillCars(lb);
+    lb.Items()->AddData("audi", 999); // equal key to "Audi": stays after it
+    lb.SetItemIndex(2);               // "Mercedes"
+    lb.SetSorted(true);
+    const std::vector<AnsiString> sorted = {
+        "Audi",    "audi",        "Audi TT",  "Bentley", "BMW",     "Chrysler",
+        "Ferrari", "Lamborghini", "Mercedes", "Opel",    "Peugoet", "Porsche",
+        "Renault", "Rolls Royce", "TVR",      "Volvo",   "VW",      "Wiesmann"};
+    EXPECT_EQ(lb.Items()->Texts(), sorted);
+    EXPECT_EQ(lb.Items()->Strings(lb.ItemIndex()), "Mercedes");
+    for (int i = 0; i < lb.Items()->Count(); ++i) {
+        const AnsiString& s = lb.Items()->Strings(i);
+        const auto at = std::find(kCars.begin(), kCars.end(), s) - kCars.begin();
+        EXPECT_EQ(lb.Items()->Data(i), s == "audi" ? 999 : 100 + at) << s;
+    }
+    EXPECT_EQ(lb.Items()->AddData("Jaguar", 7), 7); // new items go to their sorted place
+    EXPECT_EQ(lb.Items()->Strings(lb.ItemIndex()), "Mercedes");
+}
+
+TEST(ListBoxModel, InsertAndDeleteMoveTheCurrentItemWithItsEntry) {
+    TListBox lb(nullptr);
+    lb.Items()->SetTexts({"a", "b", "c"});
+    lb.SetItemIndex(1);
+    lb.Items()->Insert(0, "z");
+    EXPECT_EQ(lb.ItemIndex(), 2);
+    lb.Items()->Delete(0);
+    EXPECT_EQ(lb.ItemIndex(), 1);
+    lb.Items()->Delete(1);
+    EXPECT_EQ(lb.ItemIndex(), -1);
+    lb.SetItemIndex(0);
+    lb.Items()->Clear();
+    EXPECT_EQ(lb.ItemIndex(), -1);
+}
+
+TEST(ListBoxModel, MultiSelectKeepsSelectionApartFromTheCurrentItem) {
+    TListBox lb(nullptr);
+    lb.Items()->SetTexts({"a", "b", "c", "d"});
+    lb.SetItemIndex(1);
+    lb.SetMultiSelect(true);
+    EXPECT_TRUE(lb.Selected(1)); // the current item stays selected
+    lb.SetSelected(3, true);
+    lb.SetItemIndex(0); // moves the focus only
+    EXPECT_EQ(lb.SelCount(), 2);
+    EXPECT_FALSE(lb.Selected(0));
+    lb.Items()->Insert(0, "z");
+    EXPECT_EQ(lb.SelCount(), 2);
+    EXPECT_TRUE(lb.Selected(2) && lb.Selected(4));
+    lb.Items()->Delete(4);
+    EXPECT_EQ(lb.SelCount(), 1);
+    lb.ClearSelection();
+    EXPECT_EQ(lb.SelCount(), 0);
+    lb.SetMultiSelect(false);
+    EXPECT_EQ(lb.SelCount(), 1); // single selection: the current item
+    EXPECT_TRUE(lb.Selected(lb.ItemIndex()));
+}
+
+TEST(ListBoxModel, SingleSelectionIsTheCurrentItem) {
+    TListBox lb(nullptr);
+    lb.Items()->SetTexts({"a", "b", "c"});
+    lb.SetSelected(2, true);
+    EXPECT_EQ(lb.ItemIndex(), 2);
+    lb.SetSelected(1, false); // not the current item: nothing changes
+    EXPECT_EQ(lb.ItemIndex(), 2);
+    lb.SetSelected(2, false);
+    EXPECT_EQ(lb.ItemIndex(), -1);
+}
+
+TEST(ListBoxModel, IndexErrorsCarryThePlatformsMessage) {
+    TListBox lb(nullptr);
+    lb.Items()->Add("only");
+    try {
+        (void)lb.Items()->Strings(-1);
+        FAIL() << "no error";
+    } catch (const EStringListError& e) {
+        EXPECT_STREQ(e.what(), "List index out of bounds (-1)");
+    }
+    EXPECT_THROW((void)lb.Items()->Data(1), EStringListError);
+    EXPECT_THROW((void)lb.Selected(1), EListError);
+    EXPECT_THROW(lb.SetSelected(-1, true), EListError);
+}
+
+TEST(ListBoxModel, ListBoxMessagesAnswerFromTheItems) {
+    TListBox lb(nullptr);
+    FillCars(lb);
+    lb.SetSorted(true);
+    const HWND h = lb.Handle();
+    EXPECT_EQ(SendMessage(h, LB_GETCOUNT, 0, 0), 17);
+    EXPECT_EQ(SendMessage(h, LB_GETITEMDATA, 0, 0), 101); // "Audi"
+    EXPECT_EQ(SendMessage(h, LB_GETITEMDATA, 17, 0), LB_ERR);
+    EXPECT_EQ(SendMessage(h, LB_GETITEMDATA, static_cast<WPARAM>(-1), 0), LB_ERR);
+    EXPECT_EQ(SendMessage(h, LB_SETCURSEL, 4, 0), 4);
+    EXPECT_EQ(SendMessage(h, LB_GETCURSEL, 0, 0), 4);
+    EXPECT_EQ(SendMessage(h, LB_GETSEL, 4, 0), 1);
+    EXPECT_EQ(SendMessage(h, LB_SETITEMDATA, 4, -5), 0);
+    EXPECT_EQ(lb.Items()->Data(4), -5);
+}
+
+TEST(ListBoxModel, ChangesFromCodeRaiseNoNotification) {
+    TListBox lb(nullptr);
+    int clicks = 0;
+    struct TCounter : TObject {
+        int* n;
+        void Hit(TObject*) { ++*n; }
+    } counter;
+    counter.n = &clicks;
+    lb.OnClick = TNotifyEvent(&counter, &TCounter::Hit);
+    lb.Items()->SetTexts({"a", "b"});
+    lb.SetItemIndex(1);
+    lb.SetMultiSelect(true);
+    lb.SetSelected(0, true);
+    lb.SetSorted(true);
+    EXPECT_EQ(clicks, 0);
+    lb.UserClick();
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace

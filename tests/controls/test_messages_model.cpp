@@ -1,0 +1,90 @@
+// Window messages and functions without a window system.
+
+#include "controls/Forms.h"
+#include "controls/WinApi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Messages, PackedPointsAreSigned16BitPairs) {
+    const std::pair<int, int> points[] = {
+        {0, 0}, {272, 243}, {-5, 7}, {-1280, -1}, {32767, -32768}};
+    for (const auto& [x, y] : points) {
+        const LPARAM lp = MAKELPARAM(x, y);
+        EXPECT_EQ(GET_X_LPARAM(lp), x);
+        EXPECT_EQ(GET_Y_LPARAM(lp), y);
+    }
+    EXPECT_EQ(LOWORD(MAKELPARAM(272, 243)), 272u);
+    EXPECT_EQ(HIWORD(MAKELPARAM(272, 243)), 243u);
+}
+
+TEST(Messages, PtInRectHasInclusiveLeftTopAndExclusiveRightBottom) {
+    const RECT grip{256, 227, 272, 243};
+    EXPECT_TRUE(PtInRect(grip, {256, 227}));
+    EXPECT_TRUE(PtInRect(grip, {271, 242}));
+    EXPECT_FALSE(PtInRect(grip, {255, 230}));
+    EXPECT_FALSE(PtInRect(grip, {260, 226}));
+    EXPECT_FALSE(PtInRect(grip, {272, 230}));
+    EXPECT_FALSE(PtInRect(grip, {260, 243}));
+}
+
+TEST(Messages, SystemMetricsAreTheNominalOnes) {
+    EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), 16);
+    EXPECT_EQ(GetSystemMetrics(SM_CXHSCROLL), 16);
+    EXPECT_EQ(GetSystemMetrics(SM_CYHSCROLL), 16);
+    EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME),
+              FormFrame(bsSingle).Top);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), Screen->Width());
+    EXPECT_EQ(GetSystemMetrics(9999), 0);
+}
+
+TEST(Messages, FormDefaultHandling) {
+    TForm form(nullptr);
+    TCanvas canvas;
+    EXPECT_EQ(form.Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.Handle()), 0), 1);
+    EXPECT_EQ(form.Perform(WM_NCHITTEST, 0, MAKELPARAM(10, 10)), HTCLIENT);
+    MINMAXINFO mmi{};
+    mmi.ptMinTrackSize = {1, 2};
+    EXPECT_EQ(form.Perform(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi)), 0);
+    EXPECT_EQ(mmi.ptMinTrackSize, (TPoint{1, 2}));
+}
+
+TEST(Messages, HandlesAndDeviceContextsOfDeadObjectsAreRefused) {
+    HWND h;
+    HDC dc;
+    {
+        TForm form(nullptr);
+        h = form.Handle();
+        dc = form.Canvas()->Handle();
+        EXPECT_EQ(TWinControl::FromHandle(h), &form);
+        EXPECT_EQ(TCanvas::FromHandle(dc), form.Canvas());
+        EXPECT_TRUE(InvalidateRect(h, nullptr, true));
+    }
+    EXPECT_EQ(SendMessage(h, WM_NCHITTEST, 0, 0), 0);
+    EXPECT_FALSE(InvalidateRect(h, nullptr, true));
+    RECT r{0, 0, 16, 16};
+    EXPECT_FALSE(DrawFrameControl(dc, &r, DFC_SCROLL, DFCS_SCROLLSIZEGRIP));
+}
+
+TEST(Messages, ShowModalRefusesAVisibleForm) {
+    TForm form(nullptr);
+    form.Show();
+    try {
+        form.ShowModal();
+        FAIL() << "no error";
+    } catch (const EInvalidOperation& e) {
+        EXPECT_STREQ(e.what(), "Cannot make a visible window modal");
+    }
+    EXPECT_TRUE(form.Visible());
+    EXPECT_FALSE(form.InModalRun());
+}
+
+TEST(Messages, WithoutAWindowSystemAModalRunEndsInAnErrorNotAHang) {
+    TForm form(nullptr);
+    EXPECT_THROW(form.ShowModal(), EInvalidOperation);
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(form.InModalRun());
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "QtTestSupport.h"
+
+#include "classes/Resources.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+const char kDescription[] = R"(object TestForm: TTestForm
+  Left = 329
+  Top = 133
+  BorderStyle = bsDialog
+  Caption = 'Test form'
+  ClientHeight = 243
+  ClientWidth = 272
+  Font.Charset = DEFAULT_CHARSET
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  Font.Style = []
+  Position = poScreenCenter
+  PixelsPerInch = 96
+  TextHeight = 13
+  object title: TLabel
+    Left = 8
+    Top = 8
+    Width = 16
+    Height = 13
+    Caption = 'title'
+  end
+  object List: TListBox
+    Left = 8
+    Top = 24
+    Width = 177
+    Height = 209
+    ItemHeight = 13
+    Items.Strings = (
+      'Audi'
+      'BMW'
+      'Ferrari'
+      'Opel'
+      'Volvo')
+    TabOrder = 0
+    OnClick = ListClick
+    OnDblClick = ListDblClick
+  end
+  object okbtn: TButton
+    Left = 192
+    Top = 208
+    Width = 75
+    Height = 25
+    Caption = 'OK'
+    Default = True
+    ModalResult = 1
+    TabOrder = 1
+    OnClick = okbtnClick
+  end
+  object cancelbtn: TButton
+    Left = 192
+    Top = 176
+    Width = 75
+    Height = 25
+    Cancel = True
+    Caption = 'Cancel'
+    ModalResult = 2
+    TabOrder = 2
+    OnClick = cancelbtnClick
+  end
+end
+)";
+const TResourceRegistrar kResource{
+    "TTESTFORM", reinterpret_cast<const unsigned char*>(kDescription), sizeof kDescription - 1};
+
+} // namespace
+
+const TClassInfo& TTestForm::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TTestForm>("TTestForm", &TForm::StaticClass())
+                                       .Field("title", &TTestForm::title)
+                                       .Field("List", &TTestForm::List)
+                                       .Field("okbtn", &TTestForm::okbtn)
+                                       .Field("cancelbtn", &TTestForm::cancelbtn)
+                                       .Method("ListClick", &TTestForm::ListClick)
+                                       .Method("ListDblClick", &TTestForm::ListDblClick)
+                                       .Method("okbtnClick", &TTestForm::okbtnClick)
+                                       .Method("cancelbtnClick", &TTestForm::cancelbtnClick)
+                                       .Build();
+    return info;
+}
+
+TTestForm::TTestForm(TComponent* owner) : TForm(owner) {
+    InitFromDescription();
+}
+
+void TTestForm::ListClick(TObject*) {
+    events.push_back("click " + std::to_string(List->ItemIndex()));
+}
+
+void TTestForm::ListDblClick(TObject*) {
+    events.push_back("dblclick " + std::to_string(List->ItemIndex()));
+}
+
+void TTestForm::okbtnClick(TObject*) {
+    events.push_back("ok");
+    if (onOk) onOk();
+}
+
+void TTestForm::cancelbtnClick(TObject*) {
+    events.push_back("cancel");
+}
+
+void QtTest::SetUp() {
+    // The windowed tests always run offscreen, also when started without CTest's environment.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    InstallQtWidgetset();
+    Application->Initialize();
+}
+
+// Nothing a test showed stays up for the next one.
+void QtTest::TearDown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    QCoreApplication::processEvents();
+}
+
+QWidget* WidgetOf(const TControl* c) {
+    return c ? dynamic_cast<QWidget*>(c->Peer()) : nullptr;
+}
+
+QWindow* WindowOf(TForm& form) {
+    form.HandleNeeded();
+    QWidget* w = WidgetOf(&form);
+    w->winId(); // makes the native window exist before the first show
+    return w->windowHandle();
+}
+
+QPoint PointIn(TControl& c, QPoint at) {
+    QWidget* w = WidgetOf(&c);
+    if (at == QPoint(-1, -1)) at = w->rect().center();
+    return w->mapTo(w->window(), at);
+}
+
+void ClickOn(TControl& c, Qt::KeyboardModifiers mods, QPoint at) {
+    QTest::mouseClick(WindowOf(*c.ParentForm()), Qt::LeftButton, mods, PointIn(c, at));
+}
+
+void KeyTo(TForm& form, Qt::Key key, Qt::KeyboardModifiers mods) {
+    QTest::keyClick(WindowOf(form), key, mods);
+}
+
+QPoint ItemPoint(TListBox& list, int i) {
+    auto* view = dynamic_cast<QAbstractItemView*>(WidgetOf(&list));
+    const QRect r = view->visualRect(view->model()->index(i, 0));
+    return view->viewport()->mapTo(view->window(), r.center());
+}
+
+void WaitUntilUp(TForm& form) {
+    QWindow* window = WindowOf(form);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+void ShowAndWait(TForm& form) {
+    form.Show();
+    WaitUntilUp(form);
+}
+
+int RunModal(TForm& form, const std::function<void()>& whileUp, int reapMs) {
+    QTimer reaper;
+    reaper.setSingleShot(true);
+    QObject::connect(&reaper, &QTimer::timeout, [&form] {
+        ADD_FAILURE() << "the modal run did not end in time";
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w)) box->done(QMessageBox::Ok);
+        form.SetModalResult(mrAbort);
+    });
+    reaper.start(reapMs);
+    QTimer::singleShot(0, &reaper, [&form, &whileUp] {
+        WaitUntilUp(form);
+        whileUp();
+    });
+    return form.ShowModal();
+}

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs a command on a private X display with a window manager, as a desktop user would:
+#   tests/xvfb/with-xvfb.sh [--size WxH] -- command args...
+# Starts Xvfb on a free display number and openbox on it, exports DISPLAY, runs the command,
+# and stops both whatever happens. Exit status is the command's.
+set -euo pipefail
+size=1280x1024
+if [[ ${1:-} == --size ]]; then size=$2; shift 2; fi
+[[ ${1:-} == -- ]] && shift
+
+# Xvfb picks a free display number itself and writes it to the pipe, so parallel runs never
+# collide.
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+xvfb=$!
+read -r -t 20 number <"$fifo" || { echo "with-xvfb: Xvfb did not start" >&2; exit 1; }
+rm -f "$fifo"
+display=:$number
+openbox_pid=
+cleanup() {
+    [[ -n $openbox_pid ]] && kill "$openbox_pid" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+openbox --sm-disable >/dev/null 2>&1 &
+openbox_pid=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    sleep 0.05
+done
+unset QT_QPA_PLATFORM
+status=0
+"$@" || status=$?
+exit $status
