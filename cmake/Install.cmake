@@ -10,6 +10,8 @@ foreach(layer rtl classes controls)
     install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/${layer}
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/chslet/platform FILES_MATCHING PATTERN "*.h")
 endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/platform/qt/QtWidgetset.h
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/chslet/platform/qt)
 install(FILES ${PROJECT_SOURCE_DIR}/Chslet/Chslet.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/chslet/Chslet)
 install(EXPORT ChsletTargets NAMESPACE Chslet:: DESTINATION ${CHSL_CMAKE_DIR})
 
