@@ -177,10 +177,10 @@ void TStringList::Sort() {
 }
 
 namespace {
-// The first 16 case-folded bytes of a string as two big-endian numbers, so that most
+// The first 24 case-folded bytes of a string as three big-endian numbers, so that most
 // comparisons of a sort touch only this small array and not the scattered strings.
 struct SortKey {
-    uint64_t hi, lo;
+    uint64_t word[3];
     uint32_t index;
 };
 
@@ -190,22 +190,32 @@ uint64_t PackFolded(const AnsiString& s, size_t from) {
         v = (v << 8) | (i < s.size() ? kFold.t[static_cast<unsigned char>(s[i])] : 0u);
     return v;
 }
+
+constexpr size_t kPrefetchAhead = 16; // entries; hides the memory latency of scattered reads
 } // namespace
 
-// Stable, case-insensitive. Keys that tie on their 16 bytes fall back to the full comparison
-// (a string padded with NUL and one holding NUL tie there and are told apart by it).
+// Stable, case-insensitive. Keys that tie on their 24 bytes fall back to the full comparison
+// (a string padded with NUL and one holding NUL tie there and are told apart by it), and
+// equal texts keep their original order.
 void TStringList::SortItems() {
-    std::vector<SortKey> keys(FItems.size());
-    for (size_t i = 0; i < FItems.size(); ++i)
-        keys[i] = {PackFolded(FItems[i].text, 0), PackFolded(FItems[i].text, 8),
-                   static_cast<uint32_t>(i)};
-    std::stable_sort(keys.begin(), keys.end(), [this](const SortKey& a, const SortKey& b) {
-        if (a.hi != b.hi) return a.hi < b.hi;
-        if (a.lo != b.lo) return a.lo < b.lo;
-        return CompareTextCI(FItems[a.index].text, FItems[b.index].text) < 0;
+    const size_t n = FItems.size();
+    std::vector<SortKey> keys(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kPrefetchAhead < n) __builtin_prefetch(FItems[i + kPrefetchAhead].text.data());
+        const AnsiString& t = FItems[i].text;
+        keys[i] = {{PackFolded(t, 0), PackFolded(t, 8), PackFolded(t, 16)}, static_cast<uint32_t>(i)};
+    }
+    std::sort(keys.begin(), keys.end(), [this](const SortKey& a, const SortKey& b) {
+        for (int w = 0; w < 3; ++w)
+            if (a.word[w] != b.word[w]) return a.word[w] < b.word[w];
+        const int d = CompareTextCI(FItems[a.index].text, FItems[b.index].text);
+        return d != 0 ? d < 0 : a.index < b.index;
     });
     std::vector<Entry> sorted;
-    sorted.reserve(FItems.size());
-    for (const SortKey& k : keys) sorted.push_back(std::move(FItems[k.index]));
+    sorted.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kPrefetchAhead < n) __builtin_prefetch(&FItems[keys[i + kPrefetchAhead].index]);
+        sorted.push_back(std::move(FItems[keys[i].index]));
+    }
     FItems = std::move(sorted);
 }
