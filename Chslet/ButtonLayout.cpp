@@ -25,16 +25,17 @@ TButtonLayout ComputeButtonLayout(const TButtonLayoutInput& in) {
         out.ListHeight = in.H - in.T - 16;
         out.HideButtons = true;
         break;
-    default: return out;
+    default:
+        return out;
     }
     out.Places = true;
     return out;
 }
 
 void TSelectForm::ApplyButtonLayout() {
-    const TButtonLayout r = ComputeButtonLayout({ClientWidth(), ClientHeight(), SelectList->Top(),
-                                                 cancelbtn->Width(), cancelbtn->Height(),
-                                                 okbtn->Height(), ButtonLayout});
+    const TButtonLayout r =
+        ComputeButtonLayout({ClientWidth(), ClientHeight(), SelectList->Top(), cancelbtn->Width(),
+                             cancelbtn->Height(), okbtn->Height(), ButtonLayout});
     if (!r.Places) return;
     SelectList->SetWidth(r.ListWidth);
     SelectList->SetHeight(r.ListHeight);

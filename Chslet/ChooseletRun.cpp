@@ -32,13 +32,17 @@ void TChooselet::BuildForm() {
     form->Chooser = this;
 
     switch (FDialogPosition) {
-    case fposCenter: form->SetPosition(poScreenCenter); break;
+    case fposCenter:
+        form->SetPosition(poScreenCenter);
+        break;
     case fposAbsolute:
         form->SetTop(FTopPosition);
         form->SetLeft(FLeftPosition);
         form->SetPosition(poDesigned);
         break;
-    case fposDefault: form->SetPosition(poDefaultPosOnly); break;
+    case fposDefault:
+        form->SetPosition(poDefaultPosOnly);
+        break;
     }
     form->SetBorderStyle(BorderStyleFor(FToolWindow, FSizeable));
     (void)form->ClientRect(); // the window exists with its final frame before it is filled

@@ -32,17 +32,17 @@ class TChooselet;
 // ---- the button layout rule, usable without any window ----
 
 struct TButtonLayoutInput {
-    int W;  // client width
-    int H;  // client height
-    int T;  // the list's Top
-    int Wc; // cancel button's width
-    int Hc; // cancel button's height
-    int Ho; // OK button's height
+    int W;      // client width
+    int H;      // client height
+    int T;      // the list's Top
+    int Wc;     // cancel button's width
+    int Hc;     // cancel button's height
+    int Ho;     // OK button's height
     int Layout; // a TButtonPosition; any other value places nothing
 };
 
 struct TButtonLayout {
-    bool Places = false;     // false for a layout value outside bpBottom..bpNone
+    bool Places = false; // false for a layout value outside bpBottom..bpNone
     int ListWidth = 0, ListHeight = 0;
     bool HideButtons = false; // bpNone: both buttons hidden, their places kept
     int CancelTop = 0, CancelLeft = 0, OkTop = 0, OkLeft = 0;

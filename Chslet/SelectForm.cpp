@@ -23,20 +23,28 @@ namespace {
 const bool kRegistered = (RegisterClass(TSelectForm::StaticClass()), true);
 } // namespace
 
-TSelectForm::TSelectForm(TComponent* owner) : TForm(owner) { InitFromDescription(); }
+TSelectForm::TSelectForm(TComponent* owner) : TForm(owner) {
+    InitFromDescription();
+}
 
 TSelectForm::~TSelectForm() = default;
 
-void TSelectForm::okbtnClick(TObject*) { SetModalResult(mrOk); }
+void TSelectForm::okbtnClick(TObject*) {
+    SetModalResult(mrOk);
+}
 
-void TSelectForm::cancelbtnClick(TObject*) { SetModalResult(mrCancel); }
+void TSelectForm::cancelbtnClick(TObject*) {
+    SetModalResult(mrCancel);
+}
 
 void TSelectForm::SelectListDblClick(TObject*) {
     if (CloseOnDblClick) SetModalResult(mrOk);
     RaiseItemEvent(&TChooselet::OnDblClickItem);
 }
 
-void TSelectForm::SelectListClick(TObject*) { RaiseItemEvent(&TChooselet::OnClickItem); }
+void TSelectForm::SelectListClick(TObject*) {
+    RaiseItemEvent(&TChooselet::OnClickItem);
+}
 
 // Passes a click or double-click on to the chooser's event, with the chooser's owner as Sender.
 // Without a current item (an empty list) there is no item to report, so nothing is raised;

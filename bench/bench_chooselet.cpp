@@ -49,7 +49,9 @@ long PeakKiB() {
     return 0;
 }
 
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 // Ends the run just after the first paint inside the chooser's window.
 class TFirstPaint : public QObject {

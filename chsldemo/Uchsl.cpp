@@ -14,8 +14,12 @@ AnsiString& Directory() {
 }
 } // namespace
 
-void TForm1::SetListingDirectory(const AnsiString& dir) { Directory() = dir; }
-const AnsiString& TForm1::ListingDirectory() { return Directory(); }
+void TForm1::SetListingDirectory(const AnsiString& dir) {
+    Directory() = dir;
+}
+const AnsiString& TForm1::ListingDirectory() {
+    return Directory();
+}
 
 const TClassInfo& TForm1::StaticClass() {
     using F = TForm1;
@@ -45,7 +49,9 @@ namespace {
 const bool kRegistered = (RegisterClass(TForm1::StaticClass()), true);
 } // namespace
 
-TForm1::TForm1(TComponent* owner) : TForm(owner) { InitFromDescription(); }
+TForm1::TForm1(TComponent* owner) : TForm(owner) {
+    InitFromDescription();
+}
 
 void TForm1::Button1Click(TObject*) {
     if (Chooselet1->Execute() == mrOk) Label3->SetCaption(Chooselet1->SelectedItem());
@@ -62,9 +68,13 @@ void TForm1::FormCreate(TObject*) {
     FindClose(rec);
 }
 
-void TForm1::Button2Click(TObject*) { Chooselet2->Show(); }
+void TForm1::Button2Click(TObject*) {
+    Chooselet2->Show();
+}
 
-void TForm1::Button3Click(TObject*) { Chooselet2->Hide(); }
+void TForm1::Button3Click(TObject*) {
+    Chooselet2->Hide();
+}
 
 void TForm1::Chooselet2DblClickItem(TObject*, int, AnsiString itemstr) {
     ListBox1->Items()->Add(itemstr);

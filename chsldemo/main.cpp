@@ -17,8 +17,9 @@ bool HaveDisplay() {
 
 int main(int argc, char** argv) {
     if (!HaveDisplay()) {
-        std::fprintf(stderr, "chsldemo: no display (DISPLAY is not set); run it on a desktop "
-                             "session, or under Xvfb: xvfb-run -a %s\n",
+        std::fprintf(stderr,
+                     "chsldemo: no display (DISPLAY is not set); run it on a desktop "
+                     "session, or under Xvfb: xvfb-run -a %s\n",
                      argv[0]);
         return 1;
     }

@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     Application->Initialize();
     auto* chooser = new TChooselet(Application); // the application destroys it at exit
     chooser->SetCaption("Pick a fruit");
-    for (const char* fruit : {"Cherry", "Apple", "Banana"}) chooser->PickItems()->Add(fruit);
+    for (const char* fruit : {"Cherry", "Apple", "Banana"})
+        chooser->PickItems()->Add(fruit);
     chooser->SetSort(true);
     if (argc > 1 && std::strcmp(argv[1], "--no-wait") == 0) Application->Terminate();
     if (chooser->Execute() == mrOk)

@@ -22,7 +22,9 @@ const TClassInfo& TComponent::StaticClass() {
 
 bool IsValidIdent(std::string_view name) {
     if (name.empty()) return false;
-    auto alpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    auto alpha = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    };
     if (!alpha(name[0])) return false;
     return std::all_of(name.begin() + 1, name.end(),
                        [&](char c) { return alpha(c) || (c >= '0' && c <= '9'); });
@@ -87,7 +89,8 @@ void TComponent::SetDesigning(bool value) {
         FState.Include(csDesigning);
     else
         FState.Bits &= ~(1u << static_cast<unsigned>(csDesigning));
-    for (TComponent* c : FComponents) c->SetDesigning(value);
+    for (TComponent* c : FComponents)
+        c->SetDesigning(value);
 }
 
 void TComponent::SetLoading(bool value) {

@@ -22,7 +22,9 @@ public:
 #define PLATFORM_CLASS(Name)                                                                       \
 public:                                                                                            \
     static const TClassInfo& StaticClass();                                                        \
-    const TClassInfo& ClassInfo() const override { return StaticClass(); }                         \
+    const TClassInfo& ClassInfo() const override {                                                 \
+        return StaticClass();                                                                      \
+    }                                                                                              \
                                                                                                    \
 private:
 

@@ -11,7 +11,9 @@
 #include <utility>
 
 // The shape of a method: its parameter list, so that methods of the same shape are compatible.
-template <class... Args> std::type_index MethodShape() { return std::type_index(typeid(void(Args...))); }
+template <class... Args> std::type_index MethodShape() {
+    return std::type_index(typeid(void(Args...)));
+}
 
 template <class... Args> class TMethodPtr {
 public:
@@ -24,10 +26,9 @@ public:
     // Binds obj->*method; name is the method's published name ("" for a method bound in code).
     template <class C>
     static TMethodPtr Bind(C* obj, void (C::*method)(Args...), AnsiString name = {}) {
-        return TMethodPtr(obj, std::move(name),
-                          [method](TObject* self, Args... a) {
-                              (static_cast<C*>(self)->*method)(std::forward<Args>(a)...);
-                          });
+        return TMethodPtr(obj, std::move(name), [method](TObject* self, Args... a) {
+            (static_cast<C*>(self)->*method)(std::forward<Args>(a)...);
+        });
     }
 
     explicit operator bool() const { return static_cast<bool>(FCode); }

@@ -15,7 +15,9 @@ namespace {
     throw EReadError(DfmErrorText(line, path, what));
 }
 
-bool IsControl(const TComponent& c) { return c.ClassInfo().FindProp("Left") != nullptr; }
+bool IsControl(const TComponent& c) {
+    return c.ClassInfo().FindProp("Left") != nullptr;
+}
 
 class Reader {
 public:
@@ -29,8 +31,10 @@ public:
             Undo();
             throw;
         }
-        for (TComponent* c : FLoading) c->SetLoading(false);
-        for (TComponent* c : FLoading) c->Loaded();
+        for (TComponent* c : FLoading)
+            c->SetLoading(false);
+        for (TComponent* c : FLoading)
+            c->Loaded();
     }
 
 private:
@@ -59,8 +63,10 @@ private:
     }
 
     void ReadBody(TComponent& c, const TDfmObject& o) {
-        for (const auto& p : o.properties) ApplyProperty(c, o.name, p);
-        for (const auto& child : o.children) ReadChild(c, child);
+        for (const auto& p : o.properties)
+            ApplyProperty(c, o.name, p);
+        for (const auto& child : o.children)
+            ReadChild(c, child);
     }
 
     void ReadChild(TComponent& parent, const TDfmObject& o) {
@@ -146,16 +152,22 @@ private:
     void ApplyValue(TComponent& c, TPersistent& obj, const TPropInfo& prop, const TDfmValue& v,
                     const AnsiString& path) {
         switch (prop.Kind) {
-        case TTypeKind::Integer: return prop.SetOrd(obj, IntegerValue(prop, v, path));
-        case TTypeKind::Boolean: return prop.SetOrd(obj, BooleanValue(v, path));
-        case TTypeKind::Enumeration: return prop.SetOrd(obj, EnumValue(*prop.Enum, v, path));
-        case TTypeKind::Set: return prop.SetOrd(obj, SetValue(*prop.Enum, v, path));
+        case TTypeKind::Integer:
+            return prop.SetOrd(obj, IntegerValue(prop, v, path));
+        case TTypeKind::Boolean:
+            return prop.SetOrd(obj, BooleanValue(v, path));
+        case TTypeKind::Enumeration:
+            return prop.SetOrd(obj, EnumValue(*prop.Enum, v, path));
+        case TTypeKind::Set:
+            return prop.SetOrd(obj, SetValue(*prop.Enum, v, path));
         case TTypeKind::String:
             if (v.kind != TDfmValue::String) BadValue(v, path);
             return prop.SetStr(obj, v.text);
-        case TTypeKind::Method: return BindMethod(c, obj, prop, v, path);
+        case TTypeKind::Method:
+            return BindMethod(c, obj, prop, v, path);
         case TTypeKind::Class:
-        case TTypeKind::Strings: BadValue(v, path);
+        case TTypeKind::Strings:
+            BadValue(v, path);
         }
     }
 
@@ -219,8 +231,10 @@ private:
 
     // A failed read leaves no component it created and no field pointing at one.
     void Undo() {
-        for (const TFieldInfo* f : FBound) f->Bind(FRoot, nullptr);
-        for (auto it = FCreated.rbegin(); it != FCreated.rend(); ++it) delete *it;
+        for (const TFieldInfo* f : FBound)
+            f->Bind(FRoot, nullptr);
+        for (auto it = FCreated.rbegin(); it != FCreated.rend(); ++it)
+            delete *it;
         FRoot.SetLoading(false);
     }
 
@@ -255,7 +269,9 @@ void WriteProp(const TPersistent& obj, const TPropInfo& p, const AnsiString& pat
             v.integer = n;
         break;
     }
-    case TTypeKind::Boolean: v = Ident(p.GetOrd(obj) ? "True" : "False"); break;
+    case TTypeKind::Boolean:
+        v = Ident(p.GetOrd(obj) ? "True" : "False");
+        break;
     case TTypeKind::Enumeration: {
         const int64_t n = p.GetOrd(obj);
         if (p.Default && *p.Default == n) return;
@@ -331,7 +347,8 @@ void ReadComponent(TComponent& root, std::string_view text) {
 
 void ReadComponentResource(TComponent& root) {
     AnsiString name = root.ClassName();
-    for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    for (char& ch : name)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     ReadComponent(root, FindResource(name));
 }
 

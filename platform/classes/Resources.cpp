@@ -29,4 +29,6 @@ std::string_view FindResource(std::string_view name) {
     return it->second;
 }
 
-bool ResourceExists(std::string_view name) { return Table().count(std::string(name)) != 0; }
+bool ResourceExists(std::string_view name) {
+    return Table().count(std::string(name)) != 0;
+}

@@ -53,8 +53,10 @@ bool TClassInfo::InheritsFrom(const TClassInfo& other) const {
 }
 
 std::vector<const TPropInfo*> TClassInfo::AllProps() const {
-    std::vector<const TPropInfo*> out = Parent ? Parent->AllProps() : std::vector<const TPropInfo*>{};
-    for (const auto& p : Props) out.push_back(&p);
+    std::vector<const TPropInfo*> out =
+        Parent ? Parent->AllProps() : std::vector<const TPropInfo*>{};
+    for (const auto& p : Props)
+        out.push_back(&p);
     return out;
 }
 
@@ -79,7 +81,9 @@ const TMethodInfo* TClassInfo::FindMethod(std::string_view name) const {
     return nullptr;
 }
 
-void RegisterClass(const TClassInfo& info) { Registry()[info.Name] = &info; }
+void RegisterClass(const TClassInfo& info) {
+    Registry()[info.Name] = &info;
+}
 
 const TClassInfo* FindClass(std::string_view name) {
     auto& r = Registry();

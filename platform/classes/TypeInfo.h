@@ -119,9 +119,7 @@ struct TClassInfo {
 // ---- the builder ----
 
 template <class T> struct TIsSet : std::false_type {};
-template <class E> struct TIsSet<TSet<E>> : std::true_type {
-    using Element = E;
-};
+template <class E> struct TIsSet<TSet<E>> : std::true_type { using Element = E; };
 template <class T> struct TIsMethodPtr {
     template <class... A> static std::true_type Test(const TMethodPtr<A...>*);
     static std::false_type Test(...);
@@ -172,7 +170,9 @@ public:
             p.GetStr = [getter](const TPersistent& o) -> AnsiString {
                 return std::invoke(getter, Self(o));
             };
-            p.SetStr = [setter](TPersistent& o, const AnsiString& v) { Assign(setter, Self(o), v); };
+            p.SetStr = [setter](TPersistent& o, const AnsiString& v) {
+                Assign(setter, Self(o), v);
+            };
         } else if constexpr (std::is_pointer_v<V> &&
                              std::is_base_of_v<TStrings, std::remove_pointer_t<V>>) {
             p.Kind = TTypeKind::Strings;
@@ -254,7 +254,8 @@ private:
                 using L = std::numeric_limits<V>;
                 bool fits;
                 if constexpr (std::is_signed_v<V>)
-                    fits = v >= static_cast<int64_t>(L::min()) && v <= static_cast<int64_t>(L::max());
+                    fits =
+                        v >= static_cast<int64_t>(L::min()) && v <= static_cast<int64_t>(L::max());
                 else
                     fits = v >= 0 && static_cast<uint64_t>(v) <= static_cast<uint64_t>(L::max());
                 if (!fits) throw EConvertError("Value out of range");

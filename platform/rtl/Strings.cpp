@@ -11,21 +11,24 @@ void TStrings::Assign(const TStrings& source) {
     if (&source == this) return;
     BeginUpdate();
     Clear();
-    for (int i = 0; i < source.Count(); ++i) AddData(source.Strings(i), source.Data(i));
+    for (int i = 0; i < source.Count(); ++i)
+        AddData(source.Strings(i), source.Data(i));
     EndUpdate();
 }
 
 void TStrings::SetTexts(const std::vector<AnsiString>& texts) {
     BeginUpdate();
     Clear();
-    for (const auto& t : texts) Add(t);
+    for (const auto& t : texts)
+        Add(t);
     EndUpdate();
 }
 
 std::vector<AnsiString> TStrings::Texts() const {
     std::vector<AnsiString> out;
     out.reserve(static_cast<size_t>(Count()));
-    for (int i = 0; i < Count(); ++i) out.push_back(Strings(i));
+    for (int i = 0; i < Count(); ++i)
+        out.push_back(Strings(i));
     return out;
 }
 
@@ -35,7 +38,9 @@ int TStrings::IndexOf(const AnsiString& s) const {
     return -1;
 }
 
-void TStrings::BeginUpdate() { ++FUpdateCount; }
+void TStrings::BeginUpdate() {
+    ++FUpdateCount;
+}
 
 void TStrings::EndUpdate() {
     if (FUpdateCount == 0) return;
@@ -53,7 +58,9 @@ void TStrings::Changed(const TStringsChange& change) {
     if (FOnChange) FOnChange(change);
 }
 
-void TStrings::IndexError(int i) { throw EStringListError(Format(SysMsg::ListIndexError, {i})); }
+void TStrings::IndexError(int i) {
+    throw EStringListError(Format(SysMsg::ListIndexError, {i}));
+}
 
 // ---- comparison ----
 
@@ -133,10 +140,9 @@ int TStringList::AddData(const AnsiString& s, TItemData v) {
     int at = Count();
     if (FSorted) {
         // After every equal key, so equal keys keep the order in which they came.
-        auto pos = std::upper_bound(FItems.begin(), FItems.end(), s,
-                                    [](const AnsiString& key, const Entry& e) {
-                                        return CompareTextCI(key, e.text) < 0;
-                                    });
+        auto pos = std::upper_bound(
+            FItems.begin(), FItems.end(), s,
+            [](const AnsiString& key, const Entry& e) { return CompareTextCI(key, e.text) < 0; });
         at = static_cast<int>(pos - FItems.begin());
         FItems.insert(pos, Entry{s, v});
     } else {
@@ -160,7 +166,8 @@ void TStringList::Assign(const TStrings& source) {
 void TStringList::SetTexts(const std::vector<AnsiString>& texts) {
     FItems.clear();
     FItems.reserve(texts.size());
-    for (const auto& t : texts) FItems.push_back(Entry{t, 0});
+    for (const auto& t : texts)
+        FItems.push_back(Entry{t, 0});
     if (FSorted) SortItems();
     Changed({TStringsChange::Reset});
 }
@@ -203,7 +210,8 @@ void TStringList::SortItems() {
     for (size_t i = 0; i < n; ++i) {
         if (i + kPrefetchAhead < n) __builtin_prefetch(FItems[i + kPrefetchAhead].text.data());
         const AnsiString& t = FItems[i].text;
-        keys[i] = {{PackFolded(t, 0), PackFolded(t, 8), PackFolded(t, 16)}, static_cast<uint32_t>(i)};
+        keys[i] = {{PackFolded(t, 0), PackFolded(t, 8), PackFolded(t, 16)},
+                   static_cast<uint32_t>(i)};
     }
     std::sort(keys.begin(), keys.end(), [this](const SortKey& a, const SortKey& b) {
         for (int w = 0; w < 3; ++w)

@@ -50,7 +50,9 @@ public:
     bool Updating() const { return FUpdateCount > 0; }
 
     // The owner's change hook; one owner at a time.
-    void SetOnChange(std::function<void(const TStringsChange&)> hook) { FOnChange = std::move(hook); }
+    void SetOnChange(std::function<void(const TStringsChange&)> hook) {
+        FOnChange = std::move(hook);
+    }
 
 protected:
     void Changed(const TStringsChange& change);

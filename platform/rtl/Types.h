@@ -19,5 +19,9 @@ public:
 // A pointer-sized value stored with a string list entry or a list item ("associated object").
 using TItemData = intptr_t;
 
-inline TObject* DataToObject(TItemData v) { return reinterpret_cast<TObject*>(v); }
-inline TItemData ObjectToData(const TObject* o) { return reinterpret_cast<TItemData>(o); }
+inline TObject* DataToObject(TItemData v) {
+    return reinterpret_cast<TObject*>(v);
+}
+inline TItemData ObjectToData(const TObject* o) {
+    return reinterpret_cast<TItemData>(o);
+}

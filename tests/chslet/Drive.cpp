@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
-QListView* ListView(const TListBox* list) { return qobject_cast<QListView*>(PeerWidget(list)); }
+QListView* ListView(const TListBox* list) {
+    return qobject_cast<QListView*>(PeerWidget(list));
+}
 
 QWindow* WindowOf(const TForm* form) {
     QWidget* w = PeerWidget(form);
@@ -51,7 +53,8 @@ void CloseWindow(const TForm* form) {
 }
 
 void Pump() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
 }
 
 int ExecuteWith(TChooselet& chooser, const std::function<void(TSelectForm&)>& act) {

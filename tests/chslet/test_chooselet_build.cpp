@@ -8,10 +8,10 @@
 
 namespace {
 
-const std::vector<AnsiString> kCars = {"BMW", "Audi", "Mercedes", "Volvo", "Renault", "Chrysler",
-                                       "Ferrari", "Lamborghini", "Porsche", "VW", "Peugoet",
-                                       "Opel", "Rolls Royce", "Bentley", "Wiesmann", "TVR",
-                                       "Audi TT"};
+const std::vector<AnsiString> kCars = {"BMW",      "Audi",    "Mercedes",    "Volvo",   "Renault",
+                                       "Chrysler", "Ferrari", "Lamborghini", "Porsche", "VW",
+                                       "Peugoet",  "Opel",    "Rolls Royce", "Bentley", "Wiesmann",
+                                       "TVR",      "Audi TT"};
 
 // A host form owning one chooser; whatever the test builds is destroyed with it.
 struct Host {
@@ -159,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LayoutRow{"BottomTitleShown", bpBottom, true, 24, 256, 178, 189, 210, 106, 210},
                     LayoutRow{"RightTitleShown", bpRight, true, 24, 173, 211, 189, 177, 189, 210},
                     LayoutRow{"NoneTitleShown", bpNone, true, 24, 256, 203},
-                    LayoutRow{"BottomTitleHidden", bpBottom, false, 7, 256, 195, 189, 210, 106, 210},
+                    LayoutRow{"BottomTitleHidden", bpBottom, false, 7, 256, 195, 189, 210, 106,
+                              210},
                     LayoutRow{"RightTitleHidden", bpRight, false, 7, 173, 228, 189, 177, 189, 210},
                     LayoutRow{"NoneTitleHidden", bpNone, false, 7, 256, 220}),
     [](const testing::TestParamInfo<LayoutRow>& i) { return i.param.name; });
@@ -184,7 +185,8 @@ TEST(Build, ItemsAndTheItemStartedOn) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Host h;
-        for (int i = 0; i < row.items; ++i) h.chooser->PickItems()->AddData(kCars[size_t(i)], i + 100);
+        for (int i = 0; i < row.items; ++i)
+            h.chooser->PickItems()->AddData(kCars[size_t(i)], i + 100);
         h.chooser->SetSort(row.sort);
         h.chooser->SetItemIndex(row.itemIndex);
         TSelectForm& f = h.Build();
@@ -197,7 +199,8 @@ TEST(Build, ItemsAndTheItemStartedOn) {
 
 TEST(Build, SortedItemsKeepTheirData) {
     Host h;
-    for (size_t i = 0; i < kCars.size(); ++i) h.chooser->PickItems()->AddData(kCars[i], TItemData(i));
+    for (size_t i = 0; i < kCars.size(); ++i)
+        h.chooser->PickItems()->AddData(kCars[i], TItemData(i));
     h.chooser->SetSort(true);
     TSelectForm& f = h.Build();
     std::vector<AnsiString> shown = f.SelectList->Items()->Texts();

@@ -19,8 +19,8 @@ TEST(ChooseletDefaults, ChooserCreatedInCode) {
     EXPECT_EQ(c.OkCaption(), "OK");
     EXPECT_EQ(c.Caption(), "");
     EXPECT_EQ(c.Title(), "");
-    for (bool flag : {c.MultiSel(), c.AcceptDblClick(), c.Sort(), c.ShowTitle(), c.Sizeable(),
-                      c.ToolWindow()})
+    for (bool flag :
+         {c.MultiSel(), c.AcceptDblClick(), c.Sort(), c.ShowTitle(), c.Sizeable(), c.ToolWindow()})
         EXPECT_FALSE(flag);
     EXPECT_EQ(c.ButtonPosition(), bpBottom);
     EXPECT_EQ(c.DialogPosition(), fposCenter);
@@ -163,20 +163,39 @@ TEST_P(ButtonLayoutRule, PlacesListAndButtons) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ButtonLayoutRule,
     testing::Values(
-        LayoutRow{"BottomTitleShown", {272, 243, 24, 75, 25, 25, bpBottom}, {true, 256, 178, false, 210, 189, 210, 106}},
-        LayoutRow{"RightTitleShown", {272, 243, 24, 75, 25, 25, bpRight}, {true, 173, 211, false, 177, 189, 210, 189}},
+        LayoutRow{"BottomTitleShown",
+                  {272, 243, 24, 75, 25, 25, bpBottom},
+                  {true, 256, 178, false, 210, 189, 210, 106}},
+        LayoutRow{"RightTitleShown",
+                  {272, 243, 24, 75, 25, 25, bpRight},
+                  {true, 173, 211, false, 177, 189, 210, 189}},
         LayoutRow{"NoneTitleShown", {272, 243, 24, 75, 25, 25, bpNone}, {true, 256, 203, true}},
-        LayoutRow{"BottomTitleHidden", {272, 243, 7, 75, 25, 25, bpBottom}, {true, 256, 195, false, 210, 189, 210, 106}},
-        LayoutRow{"RightTitleHidden", {272, 243, 7, 75, 25, 25, bpRight}, {true, 173, 228, false, 177, 189, 210, 189}},
+        LayoutRow{"BottomTitleHidden",
+                  {272, 243, 7, 75, 25, 25, bpBottom},
+                  {true, 256, 195, false, 210, 189, 210, 106}},
+        LayoutRow{"RightTitleHidden",
+                  {272, 243, 7, 75, 25, 25, bpRight},
+                  {true, 173, 228, false, 177, 189, 210, 189}},
         LayoutRow{"NoneTitleHidden", {272, 243, 7, 75, 25, 25, bpNone}, {true, 256, 220, true}},
         // The OK button's place comes from twice the cancel button's width; each button's
         // Top from its own height; the list's height from the cancel button's only.
-        LayoutRow{"BottomNarrowCancel", {272, 243, 24, 60, 25, 25, bpBottom}, {true, 256, 178, false, 210, 204, 210, 136}},
-        LayoutRow{"BottomTallerOk", {272, 243, 24, 75, 25, 40, bpBottom}, {true, 256, 178, false, 210, 189, 195, 106}},
-        LayoutRow{"BottomTallerCancel", {272, 243, 24, 75, 40, 25, bpBottom}, {true, 256, 163, false, 195, 189, 210, 106}},
-        LayoutRow{"RightTallerCancel", {272, 243, 24, 75, 40, 25, bpRight}, {true, 173, 211, false, 147, 189, 210, 189}},
-        LayoutRow{"BottomTooNarrowGoesNegative", {100, 243, 24, 75, 25, 25, bpBottom}, {true, 84, 178, false, 210, 17, 210, -66}},
-        LayoutRow{"UnknownLayoutPlacesNothing", {272, 243, 24, 75, 25, 25, 3}, {false, 0, 0, false}}),
+        LayoutRow{"BottomNarrowCancel",
+                  {272, 243, 24, 60, 25, 25, bpBottom},
+                  {true, 256, 178, false, 210, 204, 210, 136}},
+        LayoutRow{"BottomTallerOk",
+                  {272, 243, 24, 75, 25, 40, bpBottom},
+                  {true, 256, 178, false, 210, 189, 195, 106}},
+        LayoutRow{"BottomTallerCancel",
+                  {272, 243, 24, 75, 40, 25, bpBottom},
+                  {true, 256, 163, false, 195, 189, 210, 106}},
+        LayoutRow{"RightTallerCancel",
+                  {272, 243, 24, 75, 40, 25, bpRight},
+                  {true, 173, 211, false, 147, 189, 210, 189}},
+        LayoutRow{"BottomTooNarrowGoesNegative",
+                  {100, 243, 24, 75, 25, 25, bpBottom},
+                  {true, 84, 178, false, 210, 17, 210, -66}},
+        LayoutRow{
+            "UnknownLayoutPlacesNothing", {272, 243, 24, 75, 25, 25, 3}, {false, 0, 0, false}}),
     [](const testing::TestParamInfo<LayoutRow>& i) { return i.param.name; });
 
 } // namespace

@@ -48,11 +48,12 @@ TEST_P(ModalEnd, ResultAndCapturedChoice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ModalEnd,
-    testing::Values(EndRow{"OkButton", [](TSelectForm& f) { ClickButton(f.okbtn); }, mrOk},
-                    EndRow{"CancelButton", [](TSelectForm& f) { ClickButton(f.cancelbtn); }, mrCancel},
-                    EndRow{"EnterKey", [](TSelectForm& f) { PressKey(&f, Qt::Key_Return); }, mrOk},
-                    EndRow{"EscapeKey", [](TSelectForm& f) { PressKey(&f, Qt::Key_Escape); }, mrCancel},
-                    EndRow{"CloseBox", [](TSelectForm& f) { CloseWindow(&f); }, mrCancel}),
+    testing::Values(
+        EndRow{"OkButton", [](TSelectForm& f) { ClickButton(f.okbtn); }, mrOk},
+        EndRow{"CancelButton", [](TSelectForm& f) { ClickButton(f.cancelbtn); }, mrCancel},
+        EndRow{"EnterKey", [](TSelectForm& f) { PressKey(&f, Qt::Key_Return); }, mrOk},
+        EndRow{"EscapeKey", [](TSelectForm& f) { PressKey(&f, Qt::Key_Escape); }, mrCancel},
+        EndRow{"CloseBox", [](TSelectForm& f) { CloseWindow(&f); }, mrCancel}),
     [](const testing::TestParamInfo<EndRow>& i) { return i.param.name; });
 
 TEST(Modal, DoubleClickWithAndWithoutAcceptAndHandler) {
@@ -61,9 +62,9 @@ TEST(Modal, DoubleClickWithAndWithoutAcceptAndHandler) {
         bool accept, handler;
         int result;
     };
-    for (const Row& row : {Row{"AcceptNoHandler", true, false, mrOk},
-                           Row{"AcceptWithHandler", true, true, mrOk},
-                           Row{"HandlerOnly", false, true, mrCancel}}) {
+    for (const Row& row :
+         {Row{"AcceptNoHandler", true, false, mrOk}, Row{"AcceptWithHandler", true, true, mrOk},
+          Row{"HandlerOnly", false, true, mrCancel}}) {
         SCOPED_TRACE(row.name);
         Host h;
         h.chooser->SetAcceptDblClick(row.accept);
@@ -119,7 +120,8 @@ TEST(Modal, MultiSelectionIsCapturedInDisplayOrder) {
         ClickItem(f.SelectList, 0, Qt::ControlModifier); // and Audi, which gets the focus
         ClickButton(f.okbtn);
     });
-    EXPECT_EQ(h.chooser->SelectedItems()->Texts(), (std::vector<AnsiString>{"Audi", "BMW", "Volvo"}));
+    EXPECT_EQ(h.chooser->SelectedItems()->Texts(),
+              (std::vector<AnsiString>{"Audi", "BMW", "Volvo"}));
     EXPECT_EQ(h.chooser->ItemIndex(), 0);
 
     ExecuteWith(*h.chooser, [&](TSelectForm& f) {
@@ -127,7 +129,8 @@ TEST(Modal, MultiSelectionIsCapturedInDisplayOrder) {
         PressKey(&f, Qt::Key_Down, Qt::ShiftModifier);
         PressKey(&f, Qt::Key_Return);
     });
-    EXPECT_EQ(h.chooser->SelectedItems()->Texts(), (std::vector<AnsiString>{"Audi", "BMW", "Opel"}));
+    EXPECT_EQ(h.chooser->SelectedItems()->Texts(),
+              (std::vector<AnsiString>{"Audi", "BMW", "Opel"}));
 }
 
 TEST(Modal, EmptyListLeavesTheEarlierResults) {
@@ -233,7 +236,8 @@ TEST(Modeless, ButtonsAndAcceptedDoubleClickDoNotCloseIt) {
     DoubleClickItem(f->SelectList, 0);
     EXPECT_TRUE(f->Visible());
     int doubles = 0;
-    for (const auto& e : log.events) doubles += e.kind == 'd';
+    for (const auto& e : log.events)
+        doubles += e.kind == 'd';
     EXPECT_EQ(doubles, 2);
     EXPECT_EQ(h.chooser->ItemIndex(), -1) << "a modeless window captures no results";
     EXPECT_EQ(h.chooser->SelectedItem(), "");
@@ -264,11 +268,12 @@ TEST(Modeless, ExecuteOnTheHiddenWindowRunsThatWindow) {
     CloseWindow(f);
     TSelectForm* ran = nullptr;
     int startedOn = -2;
-    EXPECT_EQ(ExecuteWith(*h.chooser, [&](TSelectForm& g) {
-                  ran = &g;
-                  startedOn = g.SelectList->ItemIndex();
-                  ClickButton(g.okbtn);
-              }),
+    EXPECT_EQ(ExecuteWith(*h.chooser,
+                          [&](TSelectForm& g) {
+                              ran = &g;
+                              startedOn = g.SelectList->ItemIndex();
+                              ClickButton(g.okbtn);
+                          }),
               mrOk);
     EXPECT_EQ(ran, f);
     EXPECT_EQ(startedOn, 3);

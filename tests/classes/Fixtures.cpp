@@ -12,21 +12,20 @@ TGadget::~TGadget() = default;
 
 const TClassInfo& TGadget::StaticClass() {
     static const TIdentMap kCounts{{{"cnMany", 1000}, {"cnNone", 0}}};
-    static const TClassInfo info =
-        TClassBuilder<TGadget>("TGadget", &TComponent::StaticClass())
-            .Creatable()
-            .Prop("Items", &TGadget::Items, &TGadget::Items)
-            .Prop("Caption", &TGadget::Caption, &TGadget::Caption)
-            .Prop("Checked", &TGadget::Checked, &TGadget::Checked)
-            .Prop("Shade", &TGadget::Shade, &TGadget::Shade)
-            .Prop("Edges", &TGadget::Edges, &TGadget::Edges)
-            .Prop("Size", &TGadget::Size, &TGadget::SetSize)
-            .Prop("Count", &TGadget::Count, &TGadget::Count)
-            .Idents(&kCounts)
-            .Prop("Pen", &TGadget::Pen, &TGadget::Pen)
-            .Prop("OnChange", &TGadget::OnChange, &TGadget::OnChange)
-            .Prop("OnPick", &TGadget::OnPick, &TGadget::OnPick)
-            .Build();
+    static const TClassInfo info = TClassBuilder<TGadget>("TGadget", &TComponent::StaticClass())
+                                       .Creatable()
+                                       .Prop("Items", &TGadget::Items, &TGadget::Items)
+                                       .Prop("Caption", &TGadget::Caption, &TGadget::Caption)
+                                       .Prop("Checked", &TGadget::Checked, &TGadget::Checked)
+                                       .Prop("Shade", &TGadget::Shade, &TGadget::Shade)
+                                       .Prop("Edges", &TGadget::Edges, &TGadget::Edges)
+                                       .Prop("Size", &TGadget::Size, &TGadget::SetSize)
+                                       .Prop("Count", &TGadget::Count, &TGadget::Count)
+                                       .Idents(&kCounts)
+                                       .Prop("Pen", &TGadget::Pen, &TGadget::Pen)
+                                       .Prop("OnChange", &TGadget::OnChange, &TGadget::OnChange)
+                                       .Prop("OnPick", &TGadget::OnPick, &TGadget::OnPick)
+                                       .Build();
     return info;
 }
 

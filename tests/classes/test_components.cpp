@@ -21,7 +21,8 @@ TEST(Component, OwnerDestroysItsComponentsLastCreatedFirst) {
     gDestroyed = &destroyed;
     auto* owner = new TTracked(nullptr);
     owner->SetName("Owner");
-    for (const char* n : {"A", "B", "C"}) (new TTracked(owner))->SetName(n);
+    for (const char* n : {"A", "B", "C"})
+        (new TTracked(owner))->SetName(n);
     EXPECT_EQ(owner->ComponentCount(), 3);
     delete owner;
     gDestroyed = nullptr;
@@ -88,10 +89,11 @@ TEST(Guarded, OwnerDestroyingTheComponentClearsTheReference) {
 
 TEST(TypeInfo, PublishedPropertiesInDeclaredOrderBaseFirst) {
     std::vector<AnsiString> names;
-    for (const TPropInfo* p : TGadget::StaticClass().AllProps()) names.push_back(p->Name);
-    EXPECT_EQ(names, (std::vector<AnsiString>{"Name", "Tag", "Items", "Caption", "Checked", "Shade",
-                                              "Edges", "Size", "Count", "Pen", "OnChange",
-                                              "OnPick"}));
+    for (const TPropInfo* p : TGadget::StaticClass().AllProps())
+        names.push_back(p->Name);
+    EXPECT_EQ(names,
+              (std::vector<AnsiString>{"Name", "Tag", "Items", "Caption", "Checked", "Shade",
+                                       "Edges", "Size", "Count", "Pen", "OnChange", "OnPick"}));
 }
 
 TEST(TypeInfo, RegistryCreatesOnlyRegisteredClasses) {

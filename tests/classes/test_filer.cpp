@@ -128,7 +128,8 @@ TEST_P(ReaderErrors, NameTheLineAndPathAndLeaveNothingBuilt) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ReaderErrors,
     testing::Values(
-        BadCase{"UnknownProperty", "    Colour = 3", "Line 3, Gadget1.Colour: Property Colour does not exist"},
+        BadCase{"UnknownProperty", "    Colour = 3",
+                "Line 3, Gadget1.Colour: Property Colour does not exist"},
         BadCase{"UnknownSubProperty", "    Pen.Style = 3",
                 "Line 3, Gadget1.Pen.Style: Property Style does not exist"},
         BadCase{"WrongKindForInteger", "    Size = 'big'",
