@@ -124,7 +124,7 @@ struct LayoutRow {
     TButtonPosition layout;
     bool showTitle;
     int listTop, listWidth, listHeight;
-    int cancelLeft, cancelTop, okLeft, okTop; // ignored when the buttons are hidden
+    int cancelLeft = 0, cancelTop = 0, okLeft = 0, okTop = 0; // ignored when the buttons are hidden
 };
 
 class BuildLayout : public testing::TestWithParam<LayoutRow> {};
@@ -192,8 +192,9 @@ TEST(Build, ItemsAndTheItemStartedOn) {
         TSelectForm& f = h.Build();
         ASSERT_EQ(f.SelectList->Items()->Count(), row.items);
         EXPECT_EQ(f.SelectList->ItemIndex(), row.expectedIndex);
-        if (row.expectedIndex >= 0)
+        if (row.expectedIndex >= 0) {
             EXPECT_EQ(f.SelectList->Items()->Strings(row.expectedIndex), row.expectedText);
+        }
     }
 }
 
