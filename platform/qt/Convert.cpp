@@ -12,6 +12,10 @@ QFont ToQFont(const TFont& font) {
         if (CompareTextCI(font.Name(), name) == 0) family = QStringLiteral("Sans Serif");
     QFont f(family);
     f.setStyleHint(QFont::SansSerif);
+    // The classic dialog font is narrow: the system sans at its semi-condensed width (DejaVu
+    // Sans Condensed on Debian, package fonts-dejavu-extra) keeps captions within the widths
+    // that descriptions were laid out for. Without that face the normal width is used.
+    if (family == QStringLiteral("Sans Serif")) f.setStretch(QFont::SemiCondensed);
     const int h = font.Height();
     // A positive height is the cell (line) height; the default font's cell is 13 for 11.
     f.setPixelSize(h < 0 ? -h : (h > 0 ? std::max(1, (h * 11 + 6) / 13) : 11));

@@ -4,6 +4,7 @@
 #include "QtTestSupport.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -152,6 +153,21 @@ TEST_F(ModalRun, HiddenOrDisabledButtonsTakeNeitherEnterNorEsc) {
     });
     EXPECT_EQ(result, mrCancel);
     EXPECT_TRUE(form.events.empty());
+}
+
+TEST_F(ModalRun, AFormDestroyedFromItsOwnButtonsClickGoesSafely) {
+    struct TKiller : TObject {
+        TForm* victim = nullptr;
+        void Kill(TObject*) { delete victim; }
+    } killer;
+    auto* form = new TTestForm(nullptr);
+    killer.victim = form;
+    form->okbtn->OnClick = TNotifyEvent(&killer, &TKiller::Kill);
+    ShowAndWait(*form);
+    const QPointer<QWidget> window = WidgetOf(form);
+    ClickOn(*form->okbtn); // Qt is still inside the button's event when the form goes
+    Application->ProcessMessages();
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(ModalRun, ClosingAModelessFormHidesItAndClosingTheMainFormEndsRun) {
