@@ -99,7 +99,8 @@ void TChooselet::CaptureResults(TListBox& list) {
     if (FMultiSel && count > 0) {
         FSelectedItems->Clear();
         for (int i = 0; i < count; ++i)
-            if (list.Selected(i)) FSelectedItems->Add(list.Items()->Strings(i));
+            if (list.Selected(i))
+                FSelectedItems->AddData(list.Items()->Strings(i), list.Items()->Data(i));
     }
 }
 

@@ -160,6 +160,7 @@ public:
     // The item the next build starts on (-1: the first).
     void SetItemIndex(int v) { FItemIndex = v; }
     const AnsiString& SelectedItem() const { return FSelectedItem; }
+    // Under MultiSel: the selected items in display order, each with its PickItems value.
     TStringList* SelectedItems() const { return FSelectedItems.get(); }
     TItemData ItemData() const { return FItemData; }
 

@@ -6,11 +6,16 @@
 
 void TSelectForm::WndProc(TMessage& message) {
     switch (message.Msg) {
-    case WM_ERASEBKGND: return PaintSizeGrip(message);
-    case WM_SIZE: return RelayoutOnSize(message);
-    case WM_NCHITTEST: return HitTestSizeGrip(message);
-    case WM_GETMINMAXINFO: return LimitTrackSize(message);
-    default: TForm::WndProc(message);
+    case WM_ERASEBKGND:
+        return PaintSizeGrip(message);
+    case WM_SIZE:
+        return RelayoutOnSize(message);
+    case WM_NCHITTEST:
+        return HitTestSizeGrip(message);
+    case WM_GETMINMAXINFO:
+        return LimitTrackSize(message);
+    default:
+        TForm::WndProc(message);
     }
 }
 

@@ -2,21 +2,24 @@
 # Times 1,000,000 lines from standard input to the mapped, painted window, for chslpick and,
 # when it is installed, for `zenity --list --column=x` on the same input, and prints the ratio.
 #
-#   bench/chslpick_bench.sh [--lines N] [--runs N] [--zenity-runs N] [PATH/TO/chslpick]
+#   bench/chslpick_bench.sh [--lines N] [--runs N] [--zenity-runs N] [--zenity-timeout S]
+#                           [--settle S] [PATH/TO/chslpick]
 #
 # Default binary: build/chslpick/chslpick. Runs on a private X display (tests/xvfb/with-xvfb.sh).
 # Everything is measured from outside: the clock starts just before the program is started
 # with the input file on its standard input, and stops at the first moment from which the
 # program's window, read back from the X server (XGetImage), shows its final picture, with the
 # whole input read (the read offset of its standard input, /proc/PID/fdinfo/0). A picture is
-# final once it has not changed for --settle seconds. chslpick also gets the End key, timed to
-# the repainted last item.
+# final once it has not changed for --settle seconds (1). chslpick also gets the End key, timed
+# to the repainted last item. zenity takes in a few thousand lines a minute, so it is given
+# --zenity-timeout seconds (60); past that the ratio printed is a lower bound.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 lines=1000000
 runs=5
-zruns=2
+zruns=1
 settle=1.0
+ztimeout=60
 binary=$root/build/chslpick/chslpick
 while [[ $# -gt 0 ]]; do
     case $1 in
@@ -24,7 +27,8 @@ while [[ $# -gt 0 ]]; do
     --runs) runs=$2; shift 2 ;;
     --zenity-runs) zruns=$2; shift 2 ;;
     --settle) settle=$2; shift 2 ;;
-    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
+    --zenity-timeout) ztimeout=$2; shift 2 ;;
+    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
     *) binary=$1; shift ;;
     esac
 done
@@ -184,7 +188,13 @@ def painted_first_row(pic):
     return len(set(data[i:i + 4] for i in range(0, len(data), 4 * 7))) > 2
 
 
-def run_once(cmd, name, path, settle, timeout):
+def lines_in(path, nbytes):
+    with open(path, "rb") as f:
+        return f.read(nbytes).count(b"\n")
+
+
+def run_once(cmd, name, path, settle, timeout, end_key):
+    """(seconds to the final picture or None, seconds for the End key or None, bytes read)."""
     size = os.path.getsize(path)
     with open(path, "rb") as stdin:
         start = time.monotonic()
@@ -192,46 +202,52 @@ def run_once(cmd, name, path, settle, timeout):
     try:
         done, window, pic = watch(p.pid, name.encode(), size, settle, start + timeout)
         if done is None:
-            return None, None
+            return None, None, input_offset(p.pid) or 0
         if not painted_first_row(pic):
             print("  warning: the final picture is flat", file=sys.stderr)
-        end_key = None
-        if "--end-key" in sys.argv:
+        key = None
+        if end_key:
             subprocess.run(["xdotool", "windowactivate", "--sync", str(window)], check=False)
             pressed = time.monotonic()
             subprocess.run(["xdotool", "key", "End"], check=True)
-            end_done, _, _ = watch(p.pid, name.encode(), 0, 0.3, pressed + timeout, hash(pic))
-            # The picture changes after the key; the first sample of the new final picture.
-            end_key = end_done - pressed if end_done else None
-        return done - start, end_key
+            # The first sample of the new final picture, other than the one before the key.
+            key_done, _, _ = watch(p.pid, name.encode(), 0, 0.3, pressed + 60, hash(pic))
+            key = key_done - pressed if key_done else None
+        return done - start, key, size
     finally:
         p.kill()
         p.wait()
 
 
 def main():
-    kind, path, runs, settle = sys.argv[1], sys.argv[2], int(sys.argv[3]), float(sys.argv[4])
-    binary = sys.argv[5]
+    kind, path, runs, settle, timeout, binary = sys.argv[1:7]
+    runs, settle, timeout = int(runs), float(settle), float(timeout)
     if kind == "chslpick":
         name = "bench-chslpick"
         cmd = [binary, "--caption=" + name]
     else:
         name = "bench-zenity"
         cmd = ["zenity", "--list", "--column=x", "--title=" + name]
+    total = lines_in(path, os.path.getsize(path))
     times, keys = [], []
     for i in range(runs):
-        t, k = run_once(cmd, name, path, settle, 600)
+        t, k, nread = run_once(cmd, name, path, settle, timeout, kind == "chslpick")
         if t is None:
-            print("%s: run %d timed out" % (kind, i + 1), file=sys.stderr)
-            sys.exit(1)
+            got = lines_in(path, nread)
+            rate = got / timeout
+            print("%-9s not done after %.0f s: had read %d of %d lines (at that rate all of"
+                  " them take %.1f h)" % (kind, timeout, got, total,
+                                          total / rate / 3600 if rate else float("inf")))
+            print("RESULT %s >%.6f" % (kind, timeout))
+            return
         times.append(t)
         if k is not None:
             keys.append(k)
     med = statistics.median(times)
     extra = ""
     if keys:
-        extra = ", End key to the repainted last item %.0f ms" % (1000 * statistics.median(keys))
-    print("%-9s %8.0f ms  (median of %d: %s)%s" % (
+        extra = "; End key to the repainted last item %.0f ms" % (1000 * statistics.median(keys))
+    print("%-9s %6.0f ms  (median of %d: %s ms)%s" % (
         kind, 1000 * med, runs, " ".join("%.0f" % (1000 * t) for t in times), extra))
     print("RESULT %s %.6f" % (kind, med))
 
@@ -245,9 +261,9 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p -m 700 "\$XDG_RUNTIME_DIR"
 # openbox announces itself a moment before it manages windows; wait for its work area.
 for _ in \$(seq 500); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.01; done
-python3 $work/measure.py chslpick $work/input $runs $settle $binary --end-key | tee $work/results
+python3 $work/measure.py chslpick $work/input $runs $settle 120 $binary | tee $work/results
 if command -v zenity >/dev/null; then
-    python3 $work/measure.py zenity $work/input $zruns $settle $binary | tee -a $work/results
+    python3 $work/measure.py zenity $work/input $zruns $settle $ztimeout $binary | tee -a $work/results
 fi
 EOF
 
@@ -256,7 +272,11 @@ echo "input: $lines lines, $((size / 1000000)) MB; binary: $binary"
 bash "$root/tests/xvfb/with-xvfb.sh" -- bash "$work/run.sh" | grep -v '^RESULT' || true
 awk '/^RESULT/ { t[$2] = $3 }
      END {
-         if ("chslpick" in t && t["chslpick"] > 0.3) print "chslpick is above the 300 ms target"
-         if ("zenity" in t) printf "ratio: zenity / chslpick = %.1fx\n", t["zenity"] / t["chslpick"]
-         else print "zenity is not installed: no ratio"
-     }' <(grep '^RESULT' "$work/results" || true)
+         if (!("chslpick" in t)) { print "chslpick: no result"; exit 1 }
+         c = t["chslpick"] + 0
+         printf "chslpick is %s the 300 ms target\n", c <= 0.3 ? "within" : "above"
+         if (!("zenity" in t)) { print "zenity is not installed: no ratio"; exit }
+         z = t["zenity"]
+         if (z ~ /^>/) printf "ratio: zenity / chslpick > %.0fx (zenity had not finished)\n", substr(z, 2) / c
+         else printf "ratio: zenity / chslpick = %.1fx\n", z / c
+     }' "$work/results"

@@ -47,8 +47,22 @@ void QtListBoxPeer::PushCurrent(bool scroll) {
         selectionModel()->clearSelection();
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
-    if (scroll && index.isValid()) scrollTo(index);
+    // Scrolling a hidden view would lay out every row now and again when it is shown; a
+    // hidden list scrolls to its current item when it is shown instead.
+    if (scroll && index.isValid()) {
+        if (isVisible())
+            scrollTo(index);
+        else
+            FScrollOnShow = true;
+    }
     viewport()->update();
+}
+
+void QtListBoxPeer::showEvent(QShowEvent* e) {
+    QListView::showEvent(e);
+    if (!FScrollOnShow) return;
+    FScrollOnShow = false;
+    if (currentIndex().isValid()) scrollTo(currentIndex());
 }
 
 void QtListBoxPeer::PushSelection() {

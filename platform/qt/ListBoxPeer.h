@@ -36,6 +36,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void PushMode();
@@ -49,4 +50,5 @@ private:
     bool FUserChanged = false; // the user changed the current item or the selection
     bool FPressNotified = false;
     bool FInFocusIn = false;
+    bool FScrollOnShow = false; // the current item was set while the view was hidden
 };

@@ -182,6 +182,6 @@ void InstallQtWidgetset() {
 #if defined(__SANITIZE_ADDRESS__)
 // Sanitizer builds: fontconfig keeps caches that it never frees; that is not a leak of ours.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 #endif

@@ -122,6 +122,8 @@ TEST(Modal, MultiSelectionIsCapturedInDisplayOrder) {
     });
     EXPECT_EQ(h.chooser->SelectedItems()->Texts(),
               (std::vector<AnsiString>{"Audi", "BMW", "Volvo"}));
+    EXPECT_EQ(h.chooser->SelectedItems()->Data(0), 1001) << "each keeps its value from PickItems";
+    EXPECT_EQ(h.chooser->SelectedItems()->Data(2), 1000);
     EXPECT_EQ(h.chooser->ItemIndex(), 0);
 
     ExecuteWith(*h.chooser, [&](TSelectForm& f) {

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -138,7 +139,8 @@ void Drag(TForm& f, QPoint at, const std::vector<QPoint>& offsets,
     Pump();
 }
 
-// Grabs the grip's last pixel column and row, which no control covers in any layout.
+// A point of the grip that no control covers in any layout (the buttons of bpBottom and
+// bpRight reach into the grip square's top-left quarter).
 QPoint GripHandle(TForm& f) {
     return BottomRight(f) - QPoint(4, 4);
 }
@@ -305,6 +307,8 @@ TEST_P(SizingBorderStyle, GripHitTestAndRelayout) {
               r.hit == HTBOTTOMRIGHT ? Qt::SizeFDiagCursor : Qt::ArrowCursor)
         << "the cursor over the grip";
 
+    // Offscreen, every resize of a window exposes all of it; the form's own invalidation shows
+    // only on a WM_SIZE that comes without a new size.
     {
         WholePaints paints(PeerWidget(&f));
         SendMessage(f.Handle(), WM_SIZE, SIZE_RESTORED,

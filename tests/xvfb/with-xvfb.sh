@@ -28,10 +28,18 @@ export DISPLAY=$display
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 openbox --sm-disable >/dev/null 2>&1 &
 openbox_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+# openbox manages windows once it has published its work area; a window mapped before that
+# would never be shown.
+ready=
+for _ in $(seq 200); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+        xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='; then
+        ready=1
+        break
+    fi
     sleep 0.05
 done
+[[ -n $ready ]] || { echo "with-xvfb: the window manager did not start" >&2; exit 1; }
 unset QT_QPA_PLATFORM
 status=0
 "$@" || status=$?

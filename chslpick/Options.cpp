@@ -1,0 +1,187 @@
+// Parsing of chslpick's command line: --name=value or --name value for options with a value,
+// plain --name for switches, "--" before items given as arguments.
+#include "chslpick/Options.h"
+
+#include <charconv>
+#include <functional>
+#include <string_view>
+
+namespace {
+
+constexpr int kMaxExtent = 32767; // the largest window side X11 has
+
+// A whole decimal integer within least..most, or nothing.
+std::optional<int> ToInt(std::string_view text, int least, int most) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < least ||
+        value > most)
+        return std::nullopt;
+    return value;
+}
+
+int ParseInt(std::string_view option, std::string_view text, int least, int most,
+             const char* rule) {
+    if (const std::optional<int> v = ToInt(text, least, most)) return *v;
+    throw EUsage(std::string(option) + "=" + std::string(text) + ": " + rule);
+}
+
+TButtonPosition ParseButtons(std::string_view v) {
+    if (v == "bottom") return bpBottom;
+    if (v == "right") return bpRight;
+    if (v == "none") return bpNone;
+    throw EUsage("--buttons=" + std::string(v) + ": expected bottom, right or none");
+}
+
+void ParsePosition(std::string_view v, TPickOptions& o) {
+    if (v == "center") return void(o.Position = fposCenter);
+    if (v == "default") return void(o.Position = fposDefault);
+    const size_t comma = v.find(',');
+    const std::optional<int> x =
+        comma == std::string_view::npos ? std::nullopt : ToInt(v.substr(0, comma), -32768, 32767);
+    const std::optional<int> y =
+        comma == std::string_view::npos ? std::nullopt : ToInt(v.substr(comma + 1), -32768, 32767);
+    if (!x || !y)
+        throw EUsage("--position=" + std::string(v) +
+                     ": expected center, default or X,Y with integers from -32768 to 32767");
+    o.Left = *x;
+    o.Top = *y;
+    o.Position = fposAbsolute;
+}
+
+struct TOptionDef {
+    const char* Name; // without the leading "--"
+    bool TakesValue;
+    std::function<void(TPickOptions&, std::string_view)> Apply;
+};
+
+const std::vector<TOptionDef>& OptionTable() {
+    static const std::vector<TOptionDef> table = {
+        {"caption", true, [](TPickOptions& o, std::string_view v) { o.Caption = v; }},
+        {"title", true, [](TPickOptions& o, std::string_view v) { o.Title = AnsiString(v); }},
+        {"multi", false, [](TPickOptions& o, std::string_view) { o.MultiSel = true; }},
+        {"sort", false, [](TPickOptions& o, std::string_view) { o.Sort = true; }},
+        {"ok-label", true, [](TPickOptions& o, std::string_view v) { o.OkCaption = v; }},
+        {"cancel-label", true, [](TPickOptions& o, std::string_view v) { o.CancelCaption = v; }},
+        {"buttons", true, [](TPickOptions& o, std::string_view v) { o.Buttons = ParseButtons(v); }},
+        {"width", true,
+         [](TPickOptions& o, std::string_view v) {
+             o.Width = ParseInt("--width", v, 181, kMaxExtent,
+                                "must be an integer greater than 180 (and at most 32767)");
+         }},
+        {"height", true,
+         [](TPickOptions& o, std::string_view v) {
+             o.Height = ParseInt("--height", v, 181, kMaxExtent,
+                                 "must be an integer greater than 180 (and at most 32767)");
+         }},
+        {"sizeable", false, [](TPickOptions& o, std::string_view) { o.Sizeable = true; }},
+        {"tool-window", false, [](TPickOptions& o, std::string_view) { o.ToolWindow = true; }},
+        {"position", true, [](TPickOptions& o, std::string_view v) { ParsePosition(v, o); }},
+        {"double-click-accepts", false,
+         [](TPickOptions& o, std::string_view) { o.AcceptDblClick = true; }},
+        {"select", true,
+         [](TPickOptions& o, std::string_view v) {
+             o.Select = ParseInt("--select", v, 0, 2147483647,
+                                 "must be an item's position, an integer from 0");
+         }},
+        {"print-index", false, [](TPickOptions& o, std::string_view) { o.PrintIndex = true; }},
+        {"modeless", false, [](TPickOptions& o, std::string_view) { o.Modeless = true; }},
+        {"null", false, [](TPickOptions& o, std::string_view) { o.NulSeparated = true; }},
+        {"help", false, [](TPickOptions& o, std::string_view) { o.Help = true; }},
+        {"version", false, [](TPickOptions& o, std::string_view) { o.Version = true; }},
+    };
+    return table;
+}
+
+const TOptionDef& FindOption(std::string_view name) {
+    for (const TOptionDef& d : OptionTable())
+        if (name == d.Name) return d;
+    throw EUsage("unknown option --" + std::string(name) + " (see --help)");
+}
+
+// Combinations that could never end the way a script expects.
+void CheckCombination(const TPickOptions& o) {
+    if (o.Buttons == bpNone && !o.AcceptDblClick && !o.Modeless)
+        throw EUsage("--buttons=none needs --double-click-accepts (or --modeless): "
+                     "nothing could confirm a choice");
+}
+
+} // namespace
+
+TPickOptions ParseOptions(int argc, char** argv) {
+    TPickOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") {
+            o.ArgItems.emplace(argv + i + 1, argv + argc);
+            break;
+        }
+        if (arg == "-0") {
+            o.NulSeparated = true;
+            continue;
+        }
+        if (arg == "-h") {
+            o.Help = true;
+            continue;
+        }
+        if (!arg.starts_with("--"))
+            throw EUsage("unexpected argument '" + std::string(arg) +
+                         "' (items given as arguments go after --)");
+        const std::string_view body = arg.substr(2);
+        const size_t eq = body.find('=');
+        const TOptionDef& def = FindOption(body.substr(0, eq));
+        if (!def.TakesValue) {
+            if (eq != std::string_view::npos)
+                throw EUsage("option --" + std::string(def.Name) + " takes no value");
+            def.Apply(o, {});
+        } else if (eq != std::string_view::npos) {
+            def.Apply(o, body.substr(eq + 1));
+        } else if (i + 1 < argc) {
+            def.Apply(o, argv[++i]);
+        } else {
+            throw EUsage("option --" + std::string(def.Name) + " needs a value");
+        }
+    }
+    CheckCombination(o);
+    return o;
+}
+
+std::string HelpText() {
+    return R"(Usage: chslpick [OPTION]... [-- ITEM...]
+Lets the user choose from a list in a window and writes the choice to standard output.
+The items are the lines of standard input (bytes kept exactly, CR included; a last line
+without a newline counts), or the ITEMs after "--".
+
+Options (default in brackets):
+  --caption=TEXT          window caption [empty]
+  --title=TEXT            title shown above the list [no title]
+  --multi                 several items may be selected; all selected items are written,
+                          in the order shown [one item]
+  --sort                  show the items sorted, case-insensitively [input order]
+  --ok-label=TEXT         caption of the OK button [OK]
+  --cancel-label=TEXT     caption of the Cancel button [Cancel]
+  --buttons=bottom|right|none
+                          where the OK and Cancel buttons stand; none hides them (then
+                          Enter and Esc do nothing) [bottom]
+  --width=N               outer width in pixels, greater than 180 [280]
+  --height=N              outer height in pixels, greater than 180 [270]
+  --sizeable              the window can be resized, not below its size [fixed size]
+  --tool-window           narrow caption bar of a tool window [normal caption]
+  --position=center|default|X,Y
+                          centred on the screen, where the window manager puts new
+                          windows, or the frame's top-left corner at X,Y [center]
+  --double-click-accepts  a double-click on an item confirms, as OK does [off]
+  --select=N              start on the item at input position N (0 is the first line),
+                          also when sorted [the first item shown]
+  --print-index           write the chosen items' input positions (0 is the first line)
+                          instead of their text [text]
+  --modeless              keep the list up, always on top, and write each double-clicked
+                          item at once; ends when the window is closed (OK and Cancel do
+                          nothing there) [one modal choice]
+  -0, --null              items are NUL-separated on input and output [newline]
+  -h, --help              show this help and exit
+      --version           show the version and exit
+
+Exit status: 0 chosen (or --modeless closed), 1 cancelled or closed, 2 usage or input
+error, with one line on standard error. Nothing is written on cancel. A display is needed.)";
+}

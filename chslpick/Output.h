@@ -1,0 +1,27 @@
+#pragma once
+// Writing the choice: each item (its text or its input position) followed by the terminator,
+// newline or NUL. Nothing reaches the file descriptor before Flush.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Standard output cannot take the choice. Exit status 2.
+class EOutput : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TOutput {
+public:
+    TOutput(int fd, char terminator) : FFd(fd), FTerminator(terminator) {}
+    void AddText(std::string_view text);
+    void AddPosition(long long position);
+    // Writes everything added so far; raises EOutput on a write error.
+    void Flush();
+
+private:
+    int FFd;
+    char FTerminator;
+    std::string FPending;
+};

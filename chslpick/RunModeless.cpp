@@ -1,0 +1,49 @@
+// The modeless stream: the always-on-top list stays up and every double-click writes its item
+// at once. Closing the window only hides a modeless chooser window, so the loop watches for
+// that between events (each HandleMessage waits for the next event; closing makes some).
+#include "chslpick/Pick.h"
+#include "chslpick/RunErrors.h"
+
+namespace {
+
+class TStreamer : public TObject {
+public:
+    TStreamer(TChooselet& chooser, const TPickOptions& o, TOutput& out, TRunErrors& errors)
+        : FChooser(chooser), FPrintIndex(o.PrintIndex), FOut(out), FErrors(errors) {}
+
+    void DblClickItem(TObject*, int index, AnsiString itemstr) {
+        try {
+            if (FPrintIndex)
+                FOut.AddPosition(FChooser.FormInstance()->SelectList->Items()->Data(index));
+            else
+                FOut.AddText(itemstr);
+            FOut.Flush();
+        } catch (const std::exception& e) {
+            FErrors.Fail(e.what());
+        }
+    }
+
+private:
+    TChooselet& FChooser;
+    bool FPrintIndex;
+    TOutput& FOut;
+    TRunErrors& FErrors;
+};
+
+} // namespace
+
+int RunModeless(TChooselet& chooser, const TPickOptions& o, TOutput& out) {
+    TRunErrors errors(chooser);
+    TStreamer streamer(chooser, o, out, errors);
+    chooser.SetOnDblClickItem(TDblClickItemEvent(&streamer, &TStreamer::DblClickItem));
+    chooser.Show();
+    while (!errors.Failed()) {
+        const TSelectForm* form = chooser.FormInstance();
+        if (!form || !form->Visible()) break;
+        Application->HandleMessage();
+    }
+    chooser.Hide();
+    chooser.SetOnDblClickItem({});
+    errors.ThrowIfFailed();
+    return kExitChosen;
+}

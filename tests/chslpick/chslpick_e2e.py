@@ -1,0 +1,389 @@
+#!/usr/bin/env python3
+"""End-to-end table for chslpick: the real binary, driven from outside as a script's user
+would drive it. Each row runs on its own private X display (tests/xvfb/with-xvfb.sh, Xvfb with
+openbox), rows in parallel; keys and clicks come from xdotool (XTEST), the window is found by
+its caption.
+
+    chslpick_e2e.py --binary PATH --xvfb PATH --version X.Y.Z [--jobs N] [ROW...]
+
+Exit status 0 when every row passes. A row is run inside its display by this same script
+(--run-row), which prints the outcome as JSON.
+"""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import queue
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+# ---- geometry of the chooser's window (client coordinates, default font)
+# The list stands at (8, 24) under a title and at (8, 7) without one (the title's line and its
+# gap move it up); its frame is 1 pixel and each item 13 pixels high.
+ITEM_HEIGHT = 13
+LIST_LEFT = 8
+
+
+def item_center(row, titled=False):
+    top = (24 if titled else 7) + 1
+    return LIST_LEFT + 30, top + ITEM_HEIGHT * row + ITEM_HEIGHT // 2
+
+
+# Default size 280 x 270 outer is 272 x 243 client; both buttons 75 x 25, 8 from the edges.
+BOTTOM_CANCEL = (272 - 8 - 37, 243 - 8 - 12)  # bpBottom: Cancel at the bottom right
+BOTTOM_OK = (272 - 150 - 16 + 37, 243 - 8 - 12)  # bpBottom: OK left of it
+RIGHT_OK = (272 - 8 - 37, 243 - 8 - 12)  # bpRight: OK at the bottom of the right column
+
+TIMEOUT = 15  # seconds for any one wait
+
+
+# ---- the table
+# args: the options; input: bytes on standard input (None: /dev/null); steps: what the user
+# does once the window is up (none: no window is expected); out: expected standard output;
+# status: expected exit status; err: a regular expression for the one line on standard error
+# (None: standard error stays empty).
+
+def row(name, args, input=None, steps=(), out=b"", status=0, err=None, display=True, env=None):
+    return dict(name=name, args=list(args), input=input, steps=list(steps), out=out,
+                status=status, err=err, display=display, env=env or {})
+
+
+ABCD = b"a\nb\nc\nd\n"
+
+ROWS = [
+    # Input kept byte for byte.
+    row("enter-takes-current-item", [], ABCD, [("key", "Down"), ("key", "Return")], b"b\n"),
+    row("non-utf8-bytes-and-cr-kept", [], b"caf\xe9\r\n\xff\xfe\x80\nplain\n",
+        [("key", "Return")], b"caf\xe9\r\n"),
+    row("non-utf8-second-item", [], b"caf\xe9\r\n\xff\xfe\x80\nplain\n",
+        [("key", "Down"), ("key", "Return")], b"\xff\xfe\x80\n"),
+    row("final-line-without-newline", [], b"one\ntwo", [("key", "End"), ("key", "Return")],
+        b"two\n"),
+    row("nul-separated-in-and-out", ["-0"], b"one\0two\nlines\0three",
+        [("key", "Down"), ("key", "Return")], b"two\nlines\0"),
+    row("one-empty-line-is-one-item", [], b"\n", [("key", "Return")], b"\n"),
+    row("empty-input-refused", [], b"", out=b"", status=2, err=r"chslpick: no items.*"),
+    row("items-from-arguments", ["--", "x", "-y", "--z"], None,
+        [("key", "Down"), ("key", "Return")], b"-y\n"),
+    # Usage errors: one line, status 2, no window.
+    row("width-150-refused", ["--width=150"], ABCD, status=2,
+        err=r"chslpick: --width=150: .*greater than 180.*", display=False),
+    row("height-180-refused", ["--height", "180"], ABCD, status=2,
+        err=r"chslpick: --height=180: .*greater than 180.*", display=False),
+    row("unknown-option-refused", ["--colour=red"], ABCD, status=2,
+        err=r"chslpick: unknown option --colour.*", display=False),
+    row("stray-argument-refused-on-one-line", ["two\nlines"], ABCD, status=2,
+        err=r"chslpick: unexpected argument 'two lines'.*", display=False),
+    row("bad-position-refused", ["--position=10"], ABCD, status=2,
+        err=r"chslpick: --position=10: .*", display=False),
+    row("no-display", [], ABCD, status=2, err=r"chslpick: no display \(DISPLAY is not set\)",
+        display=False, env={"DISPLAY": None, "WAYLAND_DISPLAY": None}),
+    row("unreachable-display", [], ABCD, status=2,
+        err=r"chslpick: no display \(cannot connect to X display ':4711'.*\)", display=False,
+        env={"DISPLAY": ":4711", "WAYLAND_DISPLAY": None}),
+    # Choosing.
+    row("multi-shift-selected-items", ["--multi"], ABCD,
+        [("key", "shift+Down"), ("key", "shift+Down"), ("key", "Return")], b"a\nb\nc\n"),
+    row("print-index-sorted", ["--print-index", "--sort"], b"pear\nApple\nbanana\nCherry\n",
+        [("key", "Down"), ("key", "Down"), ("key", "Return")], b"3\n"),
+    row("multi-print-index-sorted-repeated-texts", ["--multi", "--print-index", "--sort"],
+        b"b\na\nb\na\n", [("click", 1), ("ctrl-click", 3), ("key", "Return")], b"3\n2\n"),
+    row("select-starts-there", ["--select=2"], b"zero\none\ntwo\nthree\n", [("key", "Return")],
+        b"two\n"),
+    row("select-counts-input-positions-when-sorted", ["--select=1", "--sort"], b"b\nc\na\n",
+        [("key", "Return")], b"c\n"),
+    row("select-beyond-items-refused", ["--select=9"], b"a\nb\nc\n", status=2,
+        err=r"chslpick: --select=9: there are only 3 items.*"),
+    row("buttons-none-enter-does-nothing-then-double-click",
+        ["--buttons=none", "--double-click-accepts"], ABCD,
+        [("key", "Return"), ("dblclick", 2)], b"c\n"),
+    row("buttons-none-needs-a-way-to-confirm", ["--buttons=none"], ABCD, status=2,
+        err=r"chslpick: --buttons=none needs --double-click-accepts.*", display=False),
+    row("double-click-accepts", ["--double-click-accepts"], ABCD, [("dblclick", 3)], b"d\n"),
+    row("title-moves-the-list", ["--title=Pick one", "--double-click-accepts"], ABCD,
+        [("dblclick-titled", 1)], b"b\n"),
+    row("ok-button-click", ["--ok-label=Take"], ABCD, [("key", "Down"), ("click-at", BOTTOM_OK)],
+        b"b\n"),
+    row("buttons-right-ok-click", ["--buttons=right"], ABCD,
+        [("key", "Down"), ("key", "Down"), ("click-at", RIGHT_OK)], b"c\n"),
+    row("cancel-button-writes-nothing", ["--cancel-label=Stop"], ABCD,
+        [("key", "Down"), ("click-at", BOTTOM_CANCEL)], b"", 1),
+    row("escape-cancels", [], ABCD, [("key", "Down"), ("key", "Escape")], b"", 1),
+    row("closing-the-window-cancels", ["--multi"], ABCD,
+        [("key", "shift+Down"), ("close",)], b"", 1),
+    row("position-default", ["--position=default"], ABCD, [("key", "Return")], b"a\n"),
+    row("size-and-position", ["--width=300", "--height=200", "--position=40,30", "--tool-window",
+                              "--sizeable"], ABCD,
+        [("geometry", (40, 30), (292, 176)), ("key", "Return")], b"a\n"),
+    # The modeless stream: each double-click arrives at once; closing ends with 0.
+    row("modeless-streams-double-clicks", ["--modeless"], ABCD,
+        [("dblclick", 1), ("line", b"b\n"), ("dblclick", 3), ("line", b"d\n"), ("close",)],
+        b"b\nd\n", 0),
+    row("modeless-print-index-sorted", ["--modeless", "--print-index", "--sort", "-0"],
+        b"pear\0Apple\0banana\0", [("dblclick", 0), ("line", b"1\0"), ("close",)], b"1\0", 0),
+    # Information.
+    row("version", ["--version"], None, out="VERSION", display=False),
+    row("help-lists-every-option", ["--help"], None, out="HELP", display=False),
+]
+
+HELP_OPTIONS = ["--caption", "--title", "--multi", "--sort", "--ok-label", "--cancel-label",
+                "--buttons", "--width", "--height", "--sizeable", "--tool-window", "--position",
+                "--double-click-accepts", "--select", "--print-index", "--modeless", "-0",
+                "--help", "--version"]
+
+
+# ---- running one row (inside its display when it needs one)
+
+def run(cmd, **kw):
+    return subprocess.run(cmd, check=True, timeout=TIMEOUT, capture_output=True, **kw)
+
+
+def wait_for_window_manager():
+    # openbox announces itself a moment before it manages new windows; its work area is
+    # published once it does.
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        p = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], capture_output=True)
+        if b"=" in p.stdout:
+            return
+        time.sleep(0.01)
+    raise RuntimeError("the window manager did not come up")
+
+
+class Program:
+    """The binary under test with its standard output read as it arrives."""
+
+    def __init__(self, binary, r, caption):
+        env = dict(os.environ)
+        for k, v in r["env"].items():
+            if v is None:
+                env.pop(k, None)
+            else:
+                env[k] = v
+        args = ["--caption=" + caption] + r["args"]
+        self.proc = subprocess.Popen([binary] + args, env=env,
+                                     stdin=subprocess.PIPE if r["input"] is not None
+                                     else subprocess.DEVNULL,
+                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        if r["input"] is not None:
+            threading.Thread(target=self._feed, args=(r["input"],), daemon=True).start()
+        self.chunks = queue.Queue()
+        self.out = b""
+        self.pending = b""
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _feed(self, data):
+        try:
+            self.proc.stdin.write(data)
+            self.proc.stdin.close()
+        except BrokenPipeError:
+            pass
+
+    def _read(self):
+        while True:
+            chunk = os.read(self.proc.stdout.fileno(), 65536)
+            self.chunks.put(chunk)
+            if not chunk:
+                return
+
+    def read_exactly(self, n):
+        """The next n bytes of standard output as they arrive, or fewer at a timeout or EOF."""
+        deadline = time.monotonic() + TIMEOUT
+        while len(self.pending) < n:
+            try:
+                chunk = self.chunks.get(timeout=max(0.01, deadline - time.monotonic()))
+            except queue.Empty:
+                break
+            if not chunk:
+                self.chunks.put(chunk)
+                break
+            self.pending += chunk
+        got, self.pending = self.pending[:n], self.pending[n:]
+        self.out += got
+        return got
+
+    def finish(self):
+        try:
+            status = self.proc.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            status = "timeout"
+        while True:
+            chunk = self.chunks.get(timeout=TIMEOUT)
+            if not chunk:
+                break
+            self.pending += chunk
+        self.out += self.pending
+        return status, self.out, self.proc.stderr.read()
+
+
+def find_window(caption):
+    p = run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % re.escape(caption)])
+    return p.stdout.split()[0].decode()
+
+
+def do_step(step, win, prog, problems):
+    kind = step[0]
+    if kind == "key":
+        run(["xdotool", "windowactivate", "--sync", win])
+        run(["xdotool", "key", "--delay", "40", step[1]])
+    elif kind in ("click", "ctrl-click", "dblclick", "dblclick-titled", "click-at"):
+        if kind == "click-at":
+            x, y = step[1]
+        else:
+            x, y = item_center(step[1], titled=kind == "dblclick-titled")
+        run(["xdotool", "windowactivate", "--sync", win])
+        run(["xdotool", "mousemove", "--window", win, str(x), str(y)])
+        if kind == "ctrl-click":
+            run(["xdotool", "keydown", "ctrl", "click", "1", "keyup", "ctrl"])
+        elif kind.startswith("dblclick"):
+            run(["xdotool", "click", "--repeat", "2", "--delay", "60", "1"])
+        else:
+            run(["xdotool", "click", "1"])
+    elif kind == "line":
+        got = prog.read_exactly(len(step[1]))
+        if got != step[1]:
+            problems.append("streamed %r, expected %r" % (got, step[1]))
+    elif kind == "close":
+        run(["xdotool", "windowactivate", "--sync", win])
+        run(["xdotool", "key", "alt+F4"])
+    elif kind == "geometry":
+        p = run(["xdotool", "getwindowgeometry", "--shell", win])
+        g = dict(line.split("=") for line in p.stdout.decode().split())
+        (left, top), (w, h) = step[1], step[2]
+        if (int(g["WIDTH"]), int(g["HEIGHT"])) != (w, h):
+            problems.append("client size %sx%s, expected %dx%d" % (g["WIDTH"], g["HEIGHT"], w, h))
+        # The frame's corner is at (left, top); the client lies inside the window manager's frame.
+        if not (left <= int(g["X"]) <= left + 12 and top <= int(g["Y"]) <= top + 40):
+            problems.append("client at %s,%s, expected just inside %d,%d"
+                            % (g["X"], g["Y"], left, top))
+    else:
+        raise ValueError(kind)
+
+
+def run_row(binary, r):
+    if r["display"]:
+        try:
+            wait_for_window_manager()
+        except RuntimeError as e:
+            return dict(infra="%s on %s" % (e, os.environ.get("DISPLAY")))
+    caption = "chslpick-test-" + r["name"]
+    prog = Program(binary, r, caption)
+    problems = []
+    try:
+        if r["steps"]:
+            win = find_window(caption)
+            for step in r["steps"]:
+                do_step(step, win, prog, problems)
+    except Exception as e:  # a failed xdotool call or wait: report it with the row
+        problems.append("step failed: %s" % e)
+        prog.proc.kill()
+    status, out, err = prog.finish()
+    return dict(status=status, out=out.hex(), err=err.decode("utf-8", "replace"),
+                problems=problems)
+
+
+def check(r, got, version):
+    problems = list(got["problems"])
+    out = bytes.fromhex(got["out"])
+    expected = r["out"]
+    if expected == "VERSION":
+        expected = ("chslpick %s\n" % version).encode()
+    if expected == "HELP":
+        text = out.decode()
+        missing = [o for o in HELP_OPTIONS if o not in text]
+        if missing:
+            problems.append("help does not mention %s" % missing)
+        if "default" not in text.lower():
+            problems.append("help names no defaults")
+    elif out != expected:
+        problems.append("stdout %r, expected %r" % (out, expected))
+    if got["status"] != r["status"]:
+        problems.append("exit status %s, expected %s" % (got["status"], r["status"]))
+    err = got["err"]
+    if r["err"] is None:
+        if err:
+            problems.append("unexpected stderr %r" % err)
+    else:
+        lines = err.splitlines()
+        if len(lines) != 1 or not err.endswith("\n") or not re.fullmatch(r["err"], lines[0]):
+            problems.append("stderr %r, expected one line matching %r" % (err, r["err"]))
+    return problems
+
+
+def outer(args):
+    rows = [r for r in ROWS if not args.rows or r["name"] in args.rows]
+    unknown = set(args.rows) - {r["name"] for r in ROWS}
+    if unknown:
+        sys.exit("unknown rows: %s" % sorted(unknown))
+    runtime = tempfile.mkdtemp(prefix="chslpick-e2e-")
+    os.chmod(runtime, 0o700)
+    base_env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+    base_env.pop("QT_QPA_PLATFORM", None)
+    supp = "print_suppressions=0:suppressions=" + os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
+    base_env["LSAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), supp]))
+
+    def one(r):
+        cmd = [sys.executable, os.path.abspath(__file__), "--binary", args.binary,
+               "--run-row", r["name"]]
+        if r["display"]:
+            cmd = ["bash", args.xvfb, "--"] + cmd
+        started = time.monotonic()
+        # A private display that never got its window manager is the harness's failure, not
+        # the row's: such a row runs again on a fresh display, twice at most.
+        for attempt in range(3):
+            p = subprocess.run(cmd, env=base_env, capture_output=True, timeout=120)
+            try:
+                got = json.loads(p.stdout.decode().strip().splitlines()[-1])
+            except (IndexError, ValueError):
+                return r, ["runner failed (%d): %s" % (p.returncode, p.stderr.decode()[-2000:])], \
+                    time.monotonic() - started
+            if "infra" not in got:
+                break
+            print("note: %s: %s; again" % (r["name"], got["infra"]), flush=True)
+        else:
+            return r, [got["infra"]], time.monotonic() - started
+        return r, check(r, got, args.version), time.monotonic() - started
+
+    started = time.monotonic()
+    failed = 0
+    try:
+        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+            for r, problems, took in pool.map(one, rows):
+                mark = "ok  " if not problems else "FAIL"
+                print("%s %-52s %5.1fs" % (mark, r["name"], took), flush=True)
+                for p in problems:
+                    print("       " + p)
+                failed += bool(problems)
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+    print("%d passed, %d failed  (%.1fs)" % (len(rows) - failed, failed,
+                                            time.monotonic() - started))
+    return 1 if failed else 0
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--binary", required=True)
+    ap.add_argument("--xvfb")
+    ap.add_argument("--version", default="")
+    ap.add_argument("--jobs", type=int, default=6)
+    ap.add_argument("--run-row")
+    ap.add_argument("rows", nargs="*")
+    args = ap.parse_args()
+    if args.run_row:
+        r = next(r for r in ROWS if r["name"] == args.run_row)
+        print(json.dumps(run_row(args.binary, r)))
+        return 0
+    return outer(args)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
