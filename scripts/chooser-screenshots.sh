@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Pictures of the chooser's three button layouts (docs/screenshots/layout-*.png), taken from
+# the real chslpick under Xvfb with openbox. Usage: scripts/chooser-screenshots.sh [chslpick]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+pick=${1:-}
+if [[ -z $pick ]]; then pick=$("$root/scripts/build.sh" | tail -n 1)/chslpick/chslpick; fi
+out=$root/docs/screenshots
+mkdir -p "$out"
+export PICK=$pick OUT=$out
+"$root/tests/xvfb/with-xvfb.sh" -- bash -c '
+set -euo pipefail
+cars="BMW Audi Mercedes Volvo Renault Chrysler Ferrari Lamborghini Porsche VW Peugoet Opel"
+cars+=" Rolls-Royce Bentley Wiesmann TVR Audi-TT"
+for layout in bottom right none; do
+    extra=()
+    [[ $layout == none ]] && extra=(--double-click-accepts)
+    printf "%s\n" $cars | tr - " " | "$PICK" --caption="Layout $layout" --sort \
+        --buttons=$layout "${extra[@]}" >/dev/null &
+    pid=$!
+    win=$(xdotool search --sync --onlyvisible --name "^Layout $layout\$" | head -n 1)
+    sleep 0.5 # let the first paint land
+    import -frame -window "$win" "$OUT/layout-$layout.png"
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+done
+'
+ls "$out"/layout-*.png
