@@ -3,6 +3,7 @@
 #include "rtl/Exceptions.h"
 #include "rtl/Format.h"
 
+#include <new>
 #include <unistd.h>
 
 TApplication* Application = nullptr;
@@ -86,11 +87,17 @@ void TApplication::HandleMessage() {
     ws->HandleMessage();
 }
 
+// Memory exhaustion reaches the report as the platform's EOutOfMemory, whose message is the
+// platform's text rather than the library's "std::bad_alloc".
 void TApplication::HandleException(const std::exception& e) {
+    const EOutOfMemory outOfMemory(SysMsg::OutOfMemory);
+    const std::exception& reported = dynamic_cast<const std::bad_alloc*>(&e)
+                                         ? static_cast<const std::exception&>(outOfMemory)
+                                         : e;
     if (OnException)
-        OnException(this, e);
+        OnException(this, reported);
     else
-        ShowException(e);
+        ShowException(reported);
 }
 
 void TApplication::ShowException(const std::exception& e) {

@@ -88,3 +88,18 @@ TEST(Messages, WithoutAWindowSystemAModalRunEndsInAnErrorNotAHang) {
 }
 
 } // namespace
+
+TEST(ExceptionReport, MemoryExhaustionIsReportedAsOutOfMemory) {
+    struct TCatcher : TObject {
+        AnsiString message, className;
+        void Caught(TObject*, const std::exception& e) {
+            message = e.what();
+            if (auto* p = dynamic_cast<const Exception*>(&e)) className = p->ClassName();
+        }
+    } catcher;
+    Application->OnException = TExceptionEvent(&catcher, &TCatcher::Caught);
+    Application->HandleException(std::bad_alloc());
+    Application->OnException = {};
+    EXPECT_EQ(catcher.message, "Out of memory");
+    EXPECT_EQ(catcher.className, "EOutOfMemory");
+}
