@@ -90,63 +90,71 @@ int CompareTextCI(const AnsiString& a, const AnsiString& b) {
 
 // ---- TStringList ----
 
+std::vector<TStringList::Entry>& TStringList::Own() {
+    if (FItems.use_count() > 1) FItems = std::make_shared<std::vector<Entry>>(*FItems);
+    return *FItems;
+}
+
 void TStringList::Check(int i) const {
     if (i < 0 || i >= Count()) IndexError(i);
 }
 
 const AnsiString& TStringList::Strings(int i) const {
     Check(i);
-    return FItems[static_cast<size_t>(i)].text;
+    return (*FItems)[static_cast<size_t>(i)].text;
 }
 
 TItemData TStringList::Data(int i) const {
     Check(i);
-    return FItems[static_cast<size_t>(i)].data;
+    return (*FItems)[static_cast<size_t>(i)].data;
 }
 
 void TStringList::SetStrings(int i, const AnsiString& s) {
     if (FSorted) throw EStringListError(SysMsg::SortedListError);
     Check(i);
-    FItems[static_cast<size_t>(i)].text = s;
+    Own()[static_cast<size_t>(i)].text = s;
     Changed({TStringsChange::Changed, i, 1});
 }
 
 void TStringList::SetData(int i, TItemData v) {
     Check(i);
-    FItems[static_cast<size_t>(i)].data = v;
+    Own()[static_cast<size_t>(i)].data = v;
     Changed({TStringsChange::Changed, i, 1});
 }
 
 void TStringList::InsertData(int i, const AnsiString& s, TItemData v) {
     if (FSorted) throw EStringListError(SysMsg::SortedListError);
     if (i < 0 || i > Count()) IndexError(i);
-    FItems.insert(FItems.begin() + i, Entry{s, v});
+    auto& items = Own();
+    items.insert(items.begin() + i, Entry{s, v});
     Changed({TStringsChange::Inserted, i, 1});
 }
 
 void TStringList::Delete(int i) {
     Check(i);
-    FItems.erase(FItems.begin() + i);
+    auto& items = Own();
+    items.erase(items.begin() + i);
     Changed({TStringsChange::Removed, i, 1});
 }
 
 void TStringList::Clear() {
-    if (FItems.empty()) return;
-    FItems.clear();
+    if (FItems->empty()) return;
+    FItems = std::make_shared<std::vector<Entry>>();
     Changed({TStringsChange::Reset});
 }
 
 int TStringList::AddData(const AnsiString& s, TItemData v) {
+    auto& items = Own();
     int at = Count();
     if (FSorted) {
         // After every equal key, so equal keys keep the order in which they came.
         auto pos = std::upper_bound(
-            FItems.begin(), FItems.end(), s,
+            items.begin(), items.end(), s,
             [](const AnsiString& key, const Entry& e) { return CompareTextCI(key, e.text) < 0; });
-        at = static_cast<int>(pos - FItems.begin());
-        FItems.insert(pos, Entry{s, v});
+        at = static_cast<int>(pos - items.begin());
+        items.insert(pos, Entry{s, v});
     } else {
-        FItems.push_back(Entry{s, v});
+        items.push_back(Entry{s, v});
     }
     Changed({TStringsChange::Inserted, at, 1});
     return at;
@@ -164,10 +172,11 @@ void TStringList::Assign(const TStrings& source) {
 }
 
 void TStringList::SetTexts(const std::vector<AnsiString>& texts) {
-    FItems.clear();
-    FItems.reserve(texts.size());
+    auto items = std::make_shared<std::vector<Entry>>();
+    items->reserve(texts.size());
     for (const auto& t : texts)
-        FItems.push_back(Entry{t, 0});
+        items->push_back(Entry{t, 0});
+    FItems = std::move(items);
     if (FSorted) SortItems();
     Changed({TStringsChange::Reset});
 }
@@ -205,25 +214,28 @@ constexpr size_t kPrefetchAhead = 16; // entries; hides the memory latency of sc
 // (a string padded with NUL and one holding NUL tie there and are told apart by it), and
 // equal texts keep their original order.
 void TStringList::SortItems() {
-    const size_t n = FItems.size();
+    // Entries shared with another list are copied first, in order (copying them in sorted
+    // order would read them scattered, several times slower), then moved.
+    std::vector<Entry>& items = Own();
+    const size_t n = items.size();
     std::vector<SortKey> keys(n);
     for (size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchAhead < n) __builtin_prefetch(FItems[i + kPrefetchAhead].text.data());
-        const AnsiString& t = FItems[i].text;
+        if (i + kPrefetchAhead < n) __builtin_prefetch(items[i + kPrefetchAhead].text.data());
+        const AnsiString& t = items[i].text;
         keys[i] = {{PackFolded(t, 0), PackFolded(t, 8), PackFolded(t, 16)},
                    static_cast<uint32_t>(i)};
     }
-    std::sort(keys.begin(), keys.end(), [this](const SortKey& a, const SortKey& b) {
+    std::sort(keys.begin(), keys.end(), [&items](const SortKey& a, const SortKey& b) {
         for (int w = 0; w < 3; ++w)
             if (a.word[w] != b.word[w]) return a.word[w] < b.word[w];
-        const int d = CompareTextCI(FItems[a.index].text, FItems[b.index].text);
+        const int d = CompareTextCI(items[a.index].text, items[b.index].text);
         return d != 0 ? d < 0 : a.index < b.index;
     });
-    std::vector<Entry> sorted;
-    sorted.reserve(n);
+    auto sorted = std::make_shared<std::vector<Entry>>();
+    sorted->reserve(n);
     for (size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchAhead < n) __builtin_prefetch(&FItems[keys[i + kPrefetchAhead].index]);
-        sorted.push_back(std::move(FItems[keys[i].index]));
+        if (i + kPrefetchAhead < n) __builtin_prefetch(&items[keys[i + kPrefetchAhead].index]);
+        sorted->push_back(std::move(items[keys[i].index]));
     }
     FItems = std::move(sorted);
 }

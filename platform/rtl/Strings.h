@@ -5,6 +5,7 @@
 #include "rtl/Types.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // What changed in a list, for an owner that mirrors it (a list box's window, for instance).
@@ -70,7 +71,7 @@ int CompareTextCI(const AnsiString& a, const AnsiString& b);
 class TStringList : public TStrings {
 public:
     TStringList() = default;
-    int Count() const override { return static_cast<int>(FItems.size()); }
+    int Count() const override { return static_cast<int>(FItems->size()); }
     const AnsiString& Strings(int i) const override;
     TItemData Data(int i) const override;
     void SetStrings(int i, const AnsiString& s) override;
@@ -87,7 +88,7 @@ public:
     bool Sorted() const { return FSorted; }
     void SetSorted(bool value);
     void Sort();
-    void Reserve(int n) { FItems.reserve(static_cast<size_t>(n)); }
+    void Reserve(int n) { Own().reserve(static_cast<size_t>(n)); }
 
 private:
     struct Entry {
@@ -96,6 +97,9 @@ private:
     };
     void Check(int i) const;
     void SortItems();
-    std::vector<Entry> FItems;
+    // The entries, shared between lists that Assign copied from one another until one of
+    // them changes (copy on write): a copy of a million entries costs nothing until then.
+    std::vector<Entry>& Own();
+    std::shared_ptr<std::vector<Entry>> FItems = std::make_shared<std::vector<Entry>>();
     bool FSorted = false;
 };

@@ -241,4 +241,23 @@ TEST(TStringList, AnnouncesEachChangeAndOneResetPerUpdateBlock) {
     }
 }
 
+TEST(TStringList, AssignedCopiesChangeIndependently) {
+    TStringList a;
+    a.SetTexts({"one", "two", "three"});
+    TStringList b;
+    b.Assign(a);
+    const AnsiString& kept = a.Strings(1);
+    b.SetStrings(1, "deux");
+    b.AddData("four", 4);
+    EXPECT_EQ(kept, "two") << "a reference into a list stays valid while that list is unchanged";
+    a.Delete(0);
+    EXPECT_EQ(a.Texts(), (std::vector<AnsiString>{"two", "three"}));
+    EXPECT_EQ(b.Texts(), (std::vector<AnsiString>{"one", "deux", "three", "four"}));
+    TStringList c;
+    c.Assign(b);
+    c.SetSorted(true); // sorting a shared list leaves the other one as it was
+    EXPECT_EQ(c.Texts(), (std::vector<AnsiString>{"deux", "four", "one", "three"}));
+    EXPECT_EQ(b.Texts(), (std::vector<AnsiString>{"one", "deux", "three", "four"}));
+}
+
 } // namespace
