@@ -91,6 +91,7 @@ void BM_StringListSort(benchmark::State& state) {
     for (auto _ : state) {
         TStringList list;
         list.Assign(source);
+        list.SetData(0, 0); // its own copy of the entries, made before the clock starts
         const auto start = std::chrono::steady_clock::now();
         list.SetSorted(true);
         const auto stop = std::chrono::steady_clock::now();
