@@ -5,7 +5,6 @@
 
 #include "Chslet/Chslet.h"
 #include "qt/ChildPeer.h"
-#include "qt/QtWidgetset.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -15,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -106,14 +104,3 @@ BENCHMARK(ExecuteToFirstPaint)
     ->Iterations(5);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    InstallQtWidgetset();
-    Application->Initialize(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

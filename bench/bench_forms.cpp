@@ -3,7 +3,6 @@
 // Runs on Qt's offscreen platform unless a display is set.
 
 #include "controls/Forms.h"
-#include "qt/QtWidgetset.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
@@ -13,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 
 namespace {
 
@@ -97,14 +95,3 @@ void AddItemsWithWindow(benchmark::State& state) {
 BENCHMARK(AddItemsWithWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    InstallQtWidgetset();
-    Application->Initialize(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -68,8 +68,7 @@ TComponent* TComponent::Components(int i) const {
 TComponent* TComponent::FindComponent(std::string_view name) const {
     if (name.empty()) return nullptr;
     for (TComponent* c : FComponents)
-        if (c->FName.size() == name.size() && CompareTextCI(c->FName, AnsiString(name)) == 0)
-            return c;
+        if (SameTextCI(c->FName, name)) return c;
     return nullptr;
 }
 

@@ -125,7 +125,7 @@ private:
             if (dot == std::string_view::npos) return ApplyValue(c, *obj, *prop, p.value, fullPath);
             rest = rest.substr(dot + 1);
             if (prop->Kind == TTypeKind::Strings) {
-                if (CompareTextCI(AnsiString(rest), "Strings") != 0)
+                if (!SameTextCI(rest, "Strings"))
                     ReadFail(p.line, fullPath, Format("Property %s does not exist", {rest}));
                 return ApplyStrings(*prop->GetStrings(*obj), p.value, fullPath);
             }
@@ -138,8 +138,8 @@ private:
     // A non-visual component's designer position, stored as Left and Top.
     static bool ApplyDesignInfo(TComponent& c, std::string_view name, const TDfmValue& v) {
         if (IsControl(c) || v.kind != TDfmValue::Integer) return false;
-        const bool left = CompareTextCI(AnsiString(name), "Left") == 0;
-        if (!left && CompareTextCI(AnsiString(name), "Top") != 0) return false;
+        const bool left = SameTextCI(name, "Left");
+        if (!left && !SameTextCI(name, "Top")) return false;
         const int value = static_cast<int>(v.integer);
         left ? c.SetDesignLeft(value) : c.SetDesignTop(value);
         return true;

@@ -8,13 +8,8 @@
 #include <string>
 
 namespace {
-struct CaseLess {
-    bool operator()(const std::string& a, const std::string& b) const {
-        return CompareTextCI(a, b) < 0;
-    }
-};
-std::map<std::string, std::string_view, CaseLess>& Table() {
-    static std::map<std::string, std::string_view, CaseLess> table;
+std::map<std::string, std::string_view, TTextLessCI>& Table() {
+    static std::map<std::string, std::string_view, TTextLessCI> table;
     return table;
 }
 } // namespace
@@ -24,11 +19,11 @@ TResourceRegistrar::TResourceRegistrar(const char* name, const unsigned char* da
 }
 
 std::string_view FindResource(std::string_view name) {
-    auto it = Table().find(std::string(name));
+    auto it = Table().find(name);
     if (it == Table().end()) throw EResNotFound(Format(SysMsg::ResNotFound, {name}));
     return it->second;
 }
 
 bool ResourceExists(std::string_view name) {
-    return Table().count(std::string(name)) != 0;
+    return Table().count(name) != 0;
 }

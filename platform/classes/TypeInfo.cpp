@@ -3,40 +3,23 @@
 #include "rtl/Exceptions.h"
 
 #include <map>
-#include <mutex>
 
 namespace {
-bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto fa = static_cast<unsigned char>(a[i]), fb = static_cast<unsigned char>(b[i]);
-        if (fa >= 'A' && fa <= 'Z') fa += 'a' - 'A';
-        if (fb >= 'A' && fb <= 'Z') fb += 'a' - 'A';
-        if (fa != fb) return false;
-    }
-    return true;
-}
-
-struct CaseLess {
-    bool operator()(const std::string& a, const std::string& b) const {
-        return CompareTextCI(a, b) < 0;
-    }
-};
-std::map<std::string, const TClassInfo*, CaseLess>& Registry() {
-    static std::map<std::string, const TClassInfo*, CaseLess> registry;
+std::map<std::string, const TClassInfo*, TTextLessCI>& Registry() {
+    static std::map<std::string, const TClassInfo*, TTextLessCI> registry;
     return registry;
 }
 } // namespace
 
 int TEnumInfo::IndexOf(std::string_view name) const {
     for (size_t i = 0; i < Names.size(); ++i)
-        if (SameText(Names[i], name)) return static_cast<int>(i);
+        if (SameTextCI(Names[i], name)) return static_cast<int>(i);
     return -1;
 }
 
 std::optional<int64_t> TIdentMap::Find(std::string_view ident) const {
     for (const auto& [name, value] : Entries)
-        if (SameText(name, ident)) return value;
+        if (SameTextCI(name, ident)) return value;
     return std::nullopt;
 }
 
@@ -63,21 +46,21 @@ std::vector<const TPropInfo*> TClassInfo::AllProps() const {
 const TPropInfo* TClassInfo::FindProp(std::string_view name) const {
     for (const TClassInfo* c = this; c; c = c->Parent)
         for (const auto& p : c->Props)
-            if (SameText(p.Name, name)) return &p;
+            if (SameTextCI(p.Name, name)) return &p;
     return nullptr;
 }
 
 const TFieldInfo* TClassInfo::FindField(std::string_view name) const {
     for (const TClassInfo* c = this; c; c = c->Parent)
         for (const auto& f : c->Fields)
-            if (SameText(f.Name, name)) return &f;
+            if (SameTextCI(f.Name, name)) return &f;
     return nullptr;
 }
 
 const TMethodInfo* TClassInfo::FindMethod(std::string_view name) const {
     for (const TClassInfo* c = this; c; c = c->Parent)
         for (const auto& m : c->Methods)
-            if (SameText(m.Name, name)) return &m;
+            if (SameTextCI(m.Name, name)) return &m;
     return nullptr;
 }
 
@@ -87,6 +70,6 @@ void RegisterClass(const TClassInfo& info) {
 
 const TClassInfo* FindClass(std::string_view name) {
     auto& r = Registry();
-    auto it = r.find(std::string(name));
+    auto it = r.find(name);
     return it == r.end() ? nullptr : it->second;
 }

@@ -77,7 +77,7 @@ struct FoldTable {
 constexpr FoldTable kFold;
 } // namespace
 
-int CompareTextCI(const AnsiString& a, const AnsiString& b) {
+int CompareTextCI(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
     const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
     const auto* pb = reinterpret_cast<const unsigned char*>(b.data());

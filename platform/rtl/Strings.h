@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 // What changed in a list, for an owner that mirrors it (a list box's window, for instance).
@@ -66,7 +67,17 @@ private:
 };
 
 // Compares as sorted lists and list boxes do: byte-wise, ASCII letters without case.
-int CompareTextCI(const AnsiString& a, const AnsiString& b);
+int CompareTextCI(std::string_view a, std::string_view b);
+inline bool SameTextCI(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CompareTextCI(a, b) == 0;
+}
+// The same order for keyed containers (names of classes, resources).
+struct TTextLessCI {
+    using is_transparent = void; // look-ups by string_view without a copy
+    bool operator()(std::string_view a, std::string_view b) const {
+        return CompareTextCI(a, b) < 0;
+    }
+};
 
 class TStringList : public TStrings {
 public:

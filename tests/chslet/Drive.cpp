@@ -10,45 +10,31 @@ QListView* ListView(const TListBox* list) {
     return qobject_cast<QListView*>(PeerWidget(list));
 }
 
-QWindow* WindowOf(const TForm* form) {
-    QWidget* w = PeerWidget(form);
-    return w ? w->windowHandle() : nullptr;
-}
-
-QPoint ItemCenterInWindow(const TListBox* list, int index) {
-    QListView* view = ListView(list);
-    const QRect r = view->visualRect(view->model()->index(index, 0));
-    return view->viewport()->mapTo(view->window(), r.center());
-}
-
-void ClickItem(const TListBox* list, int index, Qt::KeyboardModifiers mods) {
-    QTest::mouseClick(ListView(list)->window()->windowHandle(), Qt::LeftButton, mods,
-                      ItemCenterInWindow(list, index));
+void ClickItem(TListBox* list, int index, Qt::KeyboardModifiers mods) {
+    QTest::mouseClick(WindowOf(*list->ParentForm()), Qt::LeftButton, mods, ItemPoint(*list, index));
     Pump();
 }
 
-void DoubleClickItem(const TListBox* list, int index) {
-    QWindow* w = ListView(list)->window()->windowHandle();
-    const QPoint at = ItemCenterInWindow(list, index);
+void DoubleClickItem(TListBox* list, int index) {
+    QWindow* w = WindowOf(*list->ParentForm());
+    const QPoint at = ItemPoint(*list, index);
     QTest::mouseClick(w, Qt::LeftButton, {}, at);
     QTest::mouseDClick(w, Qt::LeftButton, {}, at);
     Pump();
 }
 
-void PressKey(const TForm* form, Qt::Key key, Qt::KeyboardModifiers mods) {
-    QTest::keyClick(WindowOf(form), key, mods);
+void PressKey(TForm* form, Qt::Key key, Qt::KeyboardModifiers mods) {
+    KeyTo(*form, key, mods);
     Pump();
 }
 
-void ClickButton(const TButton* button) {
-    QWidget* b = PeerWidget(button);
-    QTest::mouseClick(b->window()->windowHandle(), Qt::LeftButton, {},
-                      b->mapTo(b->window(), b->rect().center()));
+void ClickButton(TButton* button) {
+    ClickOn(*button);
     Pump();
 }
 
-void CloseWindow(const TForm* form) {
-    WindowOf(form)->close();
+void CloseWindow(TForm* form) {
+    WindowOf(*form)->close();
     Pump();
 }
 
@@ -63,8 +49,7 @@ int ExecuteWith(TChooselet& chooser, const std::function<void(TSelectForm&)>& ac
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         TSelectForm* form = chooser.FormInstance();
-        if (acted || !form || !form->Visible() || !WindowOf(form) || !WindowOf(form)->isExposed())
-            return;
+        if (acted || !form || !form->Visible() || !WindowOf(*form)->isExposed()) return;
         acted = true;
         poll.stop();
         act(*form);

@@ -10,18 +10,18 @@
 
 #include <functional>
 
-#include "qt/ChildPeer.h" // PeerWidget: the Qt widget that shows a control
-QListView* ListView(const TListBox* list);
-QWindow* WindowOf(const TForm* form);
+#include "qt/ChildPeer.h"        // PeerWidget: the Qt widget that shows a control
+#include "support/WindowInput.h" // WindowOf, ItemPoint, ClickOn, KeyTo
 
-// Real input through the window system's path (blocked by modality like a user's input).
-QPoint ItemCenterInWindow(const TListBox* list, int index);
-void ClickItem(const TListBox* list, int index, Qt::KeyboardModifiers mods = {});
-void DoubleClickItem(const TListBox* list, int index);
-void PressKey(const TForm* form, Qt::Key key, Qt::KeyboardModifiers mods = {});
-void ClickButton(const TButton* button);
+QListView* ListView(const TListBox* list);
+
+// Real input on the chooser's window, each followed by the events it causes.
+void ClickItem(TListBox* list, int index, Qt::KeyboardModifiers mods = {});
+void DoubleClickItem(TListBox* list, int index);
+void PressKey(TForm* form, Qt::Key key, Qt::KeyboardModifiers mods = {});
+void ClickButton(TButton* button);
 // Asks the window to close, as its title bar's close button does.
-void CloseWindow(const TForm* form);
+void CloseWindow(TForm* form);
 
 // Runs Execute; `act` runs once the chooser's window is shown, inside the modal run. A run
 // that has not ended after a few seconds fails the test and is ended as the program's end

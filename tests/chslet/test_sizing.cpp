@@ -44,7 +44,7 @@ struct Host {
     TSelectForm& Shown() {
         chooser->Show();
         TSelectForm& f = *chooser->FormInstance();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(WindowOf(&f)));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(WindowOf(f)));
         Pump();
         return f;
     }
@@ -121,7 +121,7 @@ QRgb Background(const QImage& image) {
 // a few pixels, as a hand moves it, so that it stays inside a window that follows it.
 void Drag(TForm& f, QPoint at, const std::vector<QPoint>& offsets,
           const std::function<void()>& each = {}) {
-    QWindow* w = WindowOf(&f);
+    QWindow* w = WindowOf(f);
     QTest::mousePress(w, Qt::LeftButton, {}, at);
     QPoint last = at;
     for (const QPoint& d : offsets) {
@@ -301,8 +301,8 @@ TEST_P(SizingBorderStyle, GripHitTestAndRelayout) {
         EXPECT_EQ(gripPixels, 0) << "the corner is plain background";
 
     EXPECT_EQ(HitTest(f, GripHandle(f)), r.hit);
-    QTest::mouseMove(WindowOf(&f), QPoint(1, 1));
-    QTest::mouseMove(WindowOf(&f), GripHandle(f));
+    QTest::mouseMove(WindowOf(f), QPoint(1, 1));
+    QTest::mouseMove(WindowOf(f), GripHandle(f));
     EXPECT_EQ(PeerWidget(&f)->cursor().shape(),
               r.hit == HTBOTTOMRIGHT ? Qt::SizeFDiagCursor : Qt::ArrowCursor)
         << "the cursor over the grip";

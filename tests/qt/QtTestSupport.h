@@ -1,10 +1,11 @@
 #pragma once
-// Shared pieces of the windowed tests: a small form with a description, the Qt widget of a
-// control, real input through the form's QWindow, and modal runs with a reaper.
+// Shared pieces of the windowed tests of the widgetset: a small form with a description and
+// modal runs with a reaper (real input: support/WindowInput.h).
 
 #include "controls/Forms.h"
 #include "controls/WinApi.h"
 #include "qt/QtWidgetset.h"
+#include "support/WindowInput.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -37,18 +38,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 };
-
-QWidget* WidgetOf(const TControl* c);
-QWindow* WindowOf(TForm& form);
-// Window coordinates of a point of the control (its centre by default).
-QPoint PointIn(TControl& c, QPoint at = QPoint(-1, -1));
-void ClickOn(TControl& c, Qt::KeyboardModifiers mods = {}, QPoint at = QPoint(-1, -1));
-void KeyTo(TForm& form, Qt::Key key, Qt::KeyboardModifiers mods = {});
-// The point of item i of a list box, in window coordinates.
-QPoint ItemPoint(TListBox& list, int i);
-// Shows the form and waits until the window system has it exposed and active.
-void ShowAndWait(TForm& form);
-void WaitUntilUp(TForm& form);
 
 // Runs form.ShowModal(); whileUp runs once the window is up (posted from the modal loop).
 // A reaper fails the test and ends the run with mrAbort after reapMs.
