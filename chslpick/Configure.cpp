@@ -11,11 +11,11 @@ namespace {
 // equal one that came before it: one pass, no sort.
 int DisplayPosition(const TStringList& items, int position, bool sorted) {
     if (!sorted) return position;
-    const AnsiString& key = items.Strings(position);
+    const std::string_view key = items.StringView(position);
     int before = 0;
     const int n = items.Count();
     for (int i = 0; i < n; ++i) {
-        const int c = CompareTextCI(items.Strings(i), key);
+        const int c = CompareTextCI(items.StringView(i), key);
         if (c < 0 || (c == 0 && i < position)) ++before;
     }
     return before;

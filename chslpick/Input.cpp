@@ -84,13 +84,11 @@ void ReadItems(int fd, char separator, TStringList& into) {
     if (count + static_cast<size_t>(into.Count()) > static_cast<size_t>(INT_MAX))
         throw EInput("too many items (at most " + std::to_string(INT_MAX) + ")");
     into.Reserve(into.Count() + static_cast<int>(count));
-    AnsiString item;
     TItemData position = into.Count();
     while (p < end) {
         const void* hit = std::memchr(p, separator, static_cast<size_t>(end - p));
         const char* stop = hit ? static_cast<const char*>(hit) : end;
-        item.assign(p, static_cast<size_t>(stop - p));
-        into.AddData(item, position++);
+        into.AddData(std::string_view(p, static_cast<size_t>(stop - p)), position++);
         if (!hit) break;
         p = stop + 1;
     }

@@ -4,7 +4,6 @@
 #include "rtl/Format.h"
 
 #include <algorithm>
-#include <numeric>
 
 // The list box's items. Every change updates the list box's own bookkeeping (current item,
 // selection) at once, then is announced to the peer; inside BeginUpdate..EndUpdate the
@@ -14,9 +13,9 @@ public:
     explicit TListBoxStrings(TListBox& box) : FBox(box) {}
 
     int Count() const override { return FList.Count(); }
-    const AnsiString& Strings(int i) const override { return FList.Strings(i); }
+    std::string_view StringView(int i) const override { return FList.StringView(i); }
     TItemData Data(int i) const override { return FList.Data(i); }
-    void SetStrings(int i, const AnsiString& s) override {
+    void SetStrings(int i, std::string_view s) override {
         FList.SetStrings(i, s);
         Altered({TStringsChange::Changed, i, 1});
     }
@@ -24,7 +23,7 @@ public:
         FList.SetData(i, v);
         Altered({TStringsChange::Changed, i, 1});
     }
-    void InsertData(int i, const AnsiString& s, TItemData v) override {
+    void InsertData(int i, std::string_view s, TItemData v) override {
         FList.InsertData(i, s, v);
         Altered({TStringsChange::Inserted, i, 1});
     }
@@ -37,7 +36,7 @@ public:
         FList.Clear();
         Altered({TStringsChange::Reset});
     }
-    int AddData(const AnsiString& s, TItemData v) override {
+    int AddData(std::string_view s, TItemData v) override {
         const int at = FList.AddData(s, v);
         Altered({TStringsChange::Inserted, at, 1});
         return at;
@@ -53,20 +52,13 @@ public:
     }
 
     bool Sorted() const { return FList.Sorted(); }
-    // The permutation is the one the list's own stable sort makes, so each item's state
-    // can follow it.
+    // Each item's state follows the permutation of the sort.
     void SetSorted(bool v) {
         if (v == FList.Sorted()) return;
         if (!v) return FList.SetSorted(false);
         std::vector<int> order;
-        if (FBox.FItemIndex >= 0 || FBox.FSelCount > 0) {
-            order.resize(static_cast<size_t>(Count()));
-            std::iota(order.begin(), order.end(), 0);
-            std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-                return CompareTextCI(FList.Strings(a), FList.Strings(b)) < 0;
-            });
-        }
-        FList.SetSorted(true);
+        const bool follow = FBox.FItemIndex >= 0 || FBox.FSelCount > 0;
+        FList.SetSorted(true, follow ? &order : nullptr);
         Altered({TStringsChange::Reset}, order.empty() ? nullptr : &order);
     }
 

@@ -24,7 +24,7 @@ QVariant QtListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return ToQString(FBox->Items()->Strings(row));
+        return ToQString(FBox->Items()->StringView(row));
     case Qt::SizeHintRole:
         return QSize(0, FBox->ItemHeight());
     default:

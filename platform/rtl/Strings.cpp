@@ -1,7 +1,9 @@
 #include "rtl/Strings.h"
 
 #include "rtl/Exceptions.h"
+#include "rtl/FoldCase.h"
 #include "rtl/Format.h"
+#include "rtl/StringStore.h"
 
 #include <algorithm>
 
@@ -12,7 +14,7 @@ void TStrings::Assign(const TStrings& source) {
     BeginUpdate();
     Clear();
     for (int i = 0; i < source.Count(); ++i)
-        AddData(source.Strings(i), source.Data(i));
+        AddData(source.StringView(i), source.Data(i));
     EndUpdate();
 }
 
@@ -28,13 +30,13 @@ std::vector<AnsiString> TStrings::Texts() const {
     std::vector<AnsiString> out;
     out.reserve(static_cast<size_t>(Count()));
     for (int i = 0; i < Count(); ++i)
-        out.push_back(Strings(i));
+        out.emplace_back(StringView(i));
     return out;
 }
 
-int TStrings::IndexOf(const AnsiString& s) const {
+int TStrings::IndexOf(std::string_view s) const {
     for (int i = 0; i < Count(); ++i)
-        if (CompareTextCI(Strings(i), s) == 0) return i;
+        if (SameTextCI(StringView(i), s)) return i;
     return -1;
 }
 
@@ -64,25 +66,10 @@ void TStrings::IndexError(int i) {
 
 // ---- comparison ----
 
-namespace {
-// Built at compile time: comparisons run during other units' static initialisation (the
-// class registry), before this unit's own initialisers would have run.
-struct FoldTable {
-    unsigned char t[256];
-    constexpr FoldTable() : t() {
-        for (int c = 0; c < 256; ++c)
-            t[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-    }
-};
-constexpr FoldTable kFold;
-} // namespace
-
 int CompareTextCI(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
-    const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
-    const auto* pb = reinterpret_cast<const unsigned char*>(b.data());
     for (size_t i = 0; i < n; ++i) {
-        const int d = kFold.t[pa[i]] - kFold.t[pb[i]];
+        const int d = kFoldCase[a[i]] - kFoldCase[b[i]];
         if (d != 0) return d;
     }
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
@@ -90,81 +77,98 @@ int CompareTextCI(std::string_view a, std::string_view b) {
 
 // ---- TStringList ----
 
-std::vector<TStringList::Entry>& TStringList::Own() {
-    if (FItems.use_count() > 1) FItems = std::make_shared<std::vector<Entry>>(*FItems);
-    return *FItems;
+TStringList::TStringList() : FStore(std::make_shared<TStore>()) {}
+TStringList::~TStringList() = default;
+
+TStringList::TStore& TStringList::Own() {
+    if (FStore.use_count() > 1) FStore = std::make_shared<TStore>(FStore->CopyForWriting());
+    return *FStore;
+}
+
+int TStringList::Count() const {
+    return static_cast<int>(FStore->entries.size());
 }
 
 void TStringList::Check(int i) const {
     if (i < 0 || i >= Count()) IndexError(i);
 }
 
-const AnsiString& TStringList::Strings(int i) const {
+std::string_view TStringList::StringView(int i) const {
     Check(i);
-    return (*FItems)[static_cast<size_t>(i)].text;
+    return FStore->entries[static_cast<size_t>(i)].View();
 }
 
 TItemData TStringList::Data(int i) const {
     Check(i);
-    return (*FItems)[static_cast<size_t>(i)].data;
+    return FStore->entries[static_cast<size_t>(i)].data;
 }
 
-void TStringList::SetStrings(int i, const AnsiString& s) {
+void TStringList::SetStrings(int i, std::string_view s) {
     if (FSorted) throw EStringListError(SysMsg::SortedListError);
     Check(i);
-    Own()[static_cast<size_t>(i)].text = s;
+    TStore& store = Own();
+    TStringEntry& e = store.entries[static_cast<size_t>(i)];
+    const TStringEntry replaced = e;
+    e = store.Make(s, e.data);
+    store.bytes += s.size() - replaced.size;
+    store.blocks.Drop(replaced.size);
+    store.Compact();
     Changed({TStringsChange::Changed, i, 1});
 }
 
 void TStringList::SetData(int i, TItemData v) {
     Check(i);
-    Own()[static_cast<size_t>(i)].data = v;
+    Own().entries[static_cast<size_t>(i)].data = v;
     Changed({TStringsChange::Changed, i, 1});
 }
 
-void TStringList::InsertData(int i, const AnsiString& s, TItemData v) {
+void TStringList::InsertData(int i, std::string_view s, TItemData v) {
     if (FSorted) throw EStringListError(SysMsg::SortedListError);
     if (i < 0 || i > Count()) IndexError(i);
-    auto& items = Own();
-    items.insert(items.begin() + i, Entry{s, v});
+    TStore& store = Own();
+    store.entries.insert(store.entries.begin() + i, store.Make(s, v));
+    store.bytes += s.size();
     Changed({TStringsChange::Inserted, i, 1});
 }
 
 void TStringList::Delete(int i) {
     Check(i);
-    auto& items = Own();
-    items.erase(items.begin() + i);
+    TStore& store = Own();
+    const auto at = store.entries.begin() + i;
+    store.bytes -= at->size;
+    store.blocks.Drop(at->size);
+    store.entries.erase(at);
+    store.Compact();
     Changed({TStringsChange::Removed, i, 1});
 }
 
 void TStringList::Clear() {
-    if (FItems->empty()) return;
-    FItems = std::make_shared<std::vector<Entry>>();
+    if (FStore->entries.empty()) return;
+    FStore = std::make_shared<TStore>();
     Changed({TStringsChange::Reset});
 }
 
-int TStringList::AddData(const AnsiString& s, TItemData v) {
-    auto& items = Own();
-    int at = Count();
-    if (FSorted) {
-        // After every equal key, so equal keys keep the order in which they came.
-        auto pos = std::upper_bound(
-            items.begin(), items.end(), s,
-            [](const AnsiString& key, const Entry& e) { return CompareTextCI(key, e.text) < 0; });
-        at = static_cast<int>(pos - items.begin());
-        items.insert(pos, Entry{s, v});
-    } else {
-        items.push_back(Entry{s, v});
-    }
-    Changed({TStringsChange::Inserted, at, 1});
-    return at;
+int TStringList::AddData(std::string_view s, TItemData v) {
+    TStore& store = Own();
+    auto& entries = store.entries;
+    auto at = entries.end();
+    if (FSorted) // after every equal key, so equal keys keep the order in which they came
+        at = std::upper_bound(entries.begin(), entries.end(), s,
+                              [](std::string_view key, const TStringEntry& e) {
+                                  return CompareTextCI(key, e.View()) < 0;
+                              });
+    const int index = static_cast<int>(at - entries.begin());
+    entries.insert(at, store.Make(s, v));
+    store.bytes += s.size();
+    Changed({TStringsChange::Inserted, index, 1});
+    return index;
 }
 
 void TStringList::Assign(const TStrings& source) {
     if (&source == this) return;
     if (auto* list = dynamic_cast<const TStringList*>(&source)) {
-        FItems = list->FItems;
-        if (FSorted && !list->FSorted) SortItems();
+        FStore = list->FStore;
+        if (FSorted && !list->FSorted) SortItems(nullptr);
         Changed({TStringsChange::Reset});
         return;
     }
@@ -172,70 +176,38 @@ void TStringList::Assign(const TStrings& source) {
 }
 
 void TStringList::SetTexts(const std::vector<AnsiString>& texts) {
-    auto items = std::make_shared<std::vector<Entry>>();
-    items->reserve(texts.size());
-    for (const auto& t : texts)
-        items->push_back(Entry{t, 0});
-    FItems = std::move(items);
-    if (FSorted) SortItems();
+    auto store = std::make_shared<TStore>();
+    store->entries.reserve(texts.size());
+    for (const auto& t : texts) {
+        store->entries.push_back(store->Make(t, 0));
+        store->bytes += t.size();
+    }
+    FStore = std::move(store);
+    if (FSorted) SortItems(nullptr);
     Changed({TStringsChange::Reset});
 }
 
-void TStringList::SetSorted(bool value) {
+void TStringList::Reserve(int n) {
+    Own().entries.reserve(static_cast<size_t>(std::max(n, 0)));
+}
+
+void TStringList::SetSorted(bool value, std::vector<int>* order) {
     if (value == FSorted) return;
     FSorted = value;
-    if (FSorted) Sort();
+    if (FSorted) Sort(order);
 }
 
-void TStringList::Sort() {
-    SortItems();
+void TStringList::Sort(std::vector<int>* order) {
+    SortItems(order);
     Changed({TStringsChange::Reset});
 }
 
-namespace {
-// The first 24 case-folded bytes of a string as three big-endian numbers, so that most
-// comparisons of a sort touch only this small array and not the scattered strings.
-struct SortKey {
-    uint64_t word[3];
-    uint32_t index;
-};
-
-uint64_t PackFolded(const AnsiString& s, size_t from) {
-    uint64_t v = 0;
-    for (size_t i = from; i < from + 8; ++i)
-        v = (v << 8) | (i < s.size() ? kFold.t[static_cast<unsigned char>(s[i])] : 0u);
-    return v;
-}
-
-constexpr size_t kPrefetchAhead = 16; // entries; hides the memory latency of scattered reads
-} // namespace
-
-// Stable, case-insensitive. Keys that tie on their 24 bytes fall back to the full comparison
-// (a string padded with NUL and one holding NUL tie there and are told apart by it), and
-// equal texts keep their original order.
-void TStringList::SortItems() {
-    // Entries shared with another list are copied first, in order (copying them in sorted
-    // order would read them scattered, several times slower), then moved.
-    std::vector<Entry>& items = Own();
-    const size_t n = items.size();
-    std::vector<SortKey> keys(n);
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchAhead < n) __builtin_prefetch(items[i + kPrefetchAhead].text.data());
-        const AnsiString& t = items[i].text;
-        keys[i] = {{PackFolded(t, 0), PackFolded(t, 8), PackFolded(t, 16)},
-                   static_cast<uint32_t>(i)};
-    }
-    std::sort(keys.begin(), keys.end(), [&items](const SortKey& a, const SortKey& b) {
-        for (int w = 0; w < 3; ++w)
-            if (a.word[w] != b.word[w]) return a.word[w] < b.word[w];
-        const int d = CompareTextCI(items[a.index].text, items[b.index].text);
-        return d != 0 ? d < 0 : a.index < b.index;
-    });
-    auto sorted = std::make_shared<std::vector<Entry>>();
-    sorted->reserve(n);
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchAhead < n) __builtin_prefetch(&items[keys[i + kPrefetchAhead].index]);
-        sorted->push_back(std::move(items[keys[i].index]));
-    }
-    FItems = std::move(sorted);
+// The sorted entries go to a store of their own that shares the texts' blocks: the entries
+// before the sort may be shared with another list, and are not copied first.
+void TStringList::SortItems(std::vector<int>* order) {
+    auto sorted = std::make_shared<TStore>();
+    sorted->blocks = FStore->blocks.Share();
+    sorted->bytes = FStore->bytes;
+    SortStringEntries(FStore->entries, sorted->entries, order);
+    FStore = std::move(sorted);
 }

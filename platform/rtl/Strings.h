@@ -21,30 +21,32 @@ public:
     virtual int Count() const = 0;
     // Entry i. Every index outside 0..Count()-1 raises EStringListError
     // "List index out of bounds (i)".
-    virtual const AnsiString& Strings(int i) const = 0;
+    AnsiString Strings(int i) const { return AnsiString(StringView(i)); }
+    // The same text without a copy; valid until the list next changes.
+    virtual std::string_view StringView(int i) const = 0;
     virtual TItemData Data(int i) const = 0;
-    virtual void SetStrings(int i, const AnsiString& s) = 0;
+    virtual void SetStrings(int i, std::string_view s) = 0;
     virtual void SetData(int i, TItemData v) = 0;
     // Inserts before index i (0..Count()); on a sorted list raises EStringListError.
-    virtual void InsertData(int i, const AnsiString& s, TItemData v) = 0;
+    virtual void InsertData(int i, std::string_view s, TItemData v) = 0;
     virtual void Delete(int i) = 0;
     virtual void Clear() = 0;
     // Appends (or, on a sorted list, puts the entry in its sorted place) and returns its index.
-    virtual int AddData(const AnsiString& s, TItemData v) = 0;
+    virtual int AddData(std::string_view s, TItemData v) = 0;
     // Replaces the whole content with a copy of the source's strings and values.
     virtual void Assign(const TStrings& source);
     // Replaces the content with the given strings, each with value 0.
     virtual void SetTexts(const std::vector<AnsiString>& texts);
     std::vector<AnsiString> Texts() const;
 
-    int Add(const AnsiString& s) { return AddData(s, 0); }
-    int AddObject(const AnsiString& s, TObject* o) { return AddData(s, ObjectToData(o)); }
-    void Insert(int i, const AnsiString& s) { InsertData(i, s, 0); }
-    void InsertObject(int i, const AnsiString& s, TObject* o) { InsertData(i, s, ObjectToData(o)); }
+    int Add(std::string_view s) { return AddData(s, 0); }
+    int AddObject(std::string_view s, TObject* o) { return AddData(s, ObjectToData(o)); }
+    void Insert(int i, std::string_view s) { InsertData(i, s, 0); }
+    void InsertObject(int i, std::string_view s, TObject* o) { InsertData(i, s, ObjectToData(o)); }
     TObject* Objects(int i) const { return DataToObject(Data(i)); }
     void SetObjects(int i, TObject* o) { SetData(i, ObjectToData(o)); }
     // Index of the first entry equal to s (case-insensitive, as the platform compares), or -1.
-    virtual int IndexOf(const AnsiString& s) const;
+    virtual int IndexOf(std::string_view s) const;
 
     // Between BeginUpdate and the matching EndUpdate, changes are announced once, as a Reset.
     void BeginUpdate();
@@ -81,36 +83,36 @@ struct TTextLessCI {
 
 class TStringList : public TStrings {
 public:
-    TStringList() = default;
-    int Count() const override { return static_cast<int>(FItems->size()); }
-    const AnsiString& Strings(int i) const override;
+    TStringList();
+    ~TStringList() override;
+    int Count() const override;
+    std::string_view StringView(int i) const override;
     TItemData Data(int i) const override;
-    void SetStrings(int i, const AnsiString& s) override;
+    void SetStrings(int i, std::string_view s) override;
     void SetData(int i, TItemData v) override;
-    void InsertData(int i, const AnsiString& s, TItemData v) override;
+    void InsertData(int i, std::string_view s, TItemData v) override;
     void Delete(int i) override;
     void Clear() override;
-    int AddData(const AnsiString& s, TItemData v) override;
+    int AddData(std::string_view s, TItemData v) override;
     void Assign(const TStrings& source) override;
     void SetTexts(const std::vector<AnsiString>& texts) override;
 
     // Switching Sorted on sorts the entries (stable: equal keys keep their order), each with
-    // its value; while on, new entries go to their sorted place.
+    // its value; while on, new entries go to their sorted place. When order is given, it
+    // receives for each new position the entry's position before the sort.
     bool Sorted() const { return FSorted; }
-    void SetSorted(bool value);
-    void Sort();
-    void Reserve(int n) { Own().reserve(static_cast<size_t>(n)); }
+    void SetSorted(bool value, std::vector<int>* order = nullptr);
+    void Sort(std::vector<int>* order = nullptr);
+    void Reserve(int n);
 
 private:
-    struct Entry {
-        AnsiString text;
-        TItemData data;
-    };
+    struct TStore;
     void Check(int i) const;
-    void SortItems();
-    // The entries, shared between lists that Assign copied from one another until one of
-    // them changes (copy on write): a copy of a million entries costs nothing until then.
-    std::vector<Entry>& Own();
-    std::shared_ptr<std::vector<Entry>> FItems = std::make_shared<std::vector<Entry>>();
+    void SortItems(std::vector<int>* order);
+    // The entries and their texts, shared between lists that Assign copied from one another
+    // until one of them changes (copy on write): a copy of a million entries costs nothing
+    // until then, and a changed copy still shares the texts it did not change.
+    TStore& Own();
+    std::shared_ptr<TStore> FStore;
     bool FSorted = false;
 };

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <ostream>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -135,6 +138,66 @@ TEST(TStringList, SortKeepsTheOrderOfEqualKeys) {
     EXPECT_EQ(DataOf(list), (std::vector<TItemData>{1, 2, 4, 5, 0, 3}));
 }
 
+// The reference order: a stable comparison sort by CompareTextCI, as (text, value) pairs.
+std::vector<std::pair<AnsiString, TItemData>> StableSorted(const TStringList& list) {
+    std::vector<std::pair<AnsiString, TItemData>> out;
+    for (int i = 0; i < list.Count(); ++i)
+        out.emplace_back(list.Strings(i), list.Data(i));
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        return CompareTextCI(a.first, b.first) < 0;
+    });
+    return out;
+}
+
+std::vector<std::pair<AnsiString, TItemData>> Entries(const TStringList& list) {
+    std::vector<std::pair<AnsiString, TItemData>> out;
+    for (int i = 0; i < list.Count(); ++i)
+        out.emplace_back(list.Strings(i), list.Data(i));
+    return out;
+}
+
+TEST(TStringList, SortAgreesWithAStableComparisonSort) {
+    const AnsiString p16(16, 'p'), p40 = AnsiString(39, 'q') + "Q";
+    const std::vector<std::vector<AnsiString>> tables = {
+        // texts that tie on their first 16 or 32 bytes and differ after them, or only in case
+        {p16 + "b", p16 + "A", p16, p16 + "a", p40 + "z", p40 + "Z", p40, p16 + "B", ""},
+        // NUL bytes against the end of a text, inside and on the edge of a 16-byte group
+        {AnsiString("ab\0", 3), "ab", AnsiString("ab\0\0", 4), AnsiString("ab\0c", 4),
+         AnsiString(15, 'x') + AnsiString(1, '\0'), AnsiString(15, 'x'),
+         AnsiString(16, 'x') + AnsiString(1, '\0'), AnsiString(16, 'x')},
+        // bytes above 127 stay bytes: after every ASCII letter
+        {"\xc3\xa9t\xc3\xa9", "zebra", "\xff", "Zebra", "\x80"},
+    };
+    for (size_t t = 0; t < tables.size(); ++t) {
+        SCOPED_TRACE(t);
+        TStringList list;
+        for (size_t i = 0; i < tables[t].size(); ++i)
+            list.AddData(tables[t][i], TItemData(i));
+        const auto expected = StableSorted(list);
+        list.SetSorted(true);
+        EXPECT_EQ(Entries(list), expected);
+    }
+
+    // Many texts over a small alphabet with long shared prefixes: most tie, many are equal.
+    std::mt19937 rng(7);
+    TStringList list;
+    for (int i = 0; i < 20000; ++i) {
+        AnsiString s(static_cast<size_t>(rng() % 4) * 9, 'k');
+        for (int k = static_cast<int>(rng() % 6); k > 0; --k)
+            s += "aAb\0"[rng() % 4];
+        list.AddData(s, i);
+    }
+    const auto expected = StableSorted(list);
+    TStringList copy;
+    copy.Assign(list);
+    std::vector<int> order;
+    copy.SetSorted(true, &order);
+    ASSERT_EQ(Entries(copy), expected);
+    ASSERT_EQ(order.size(), size_t(list.Count()));
+    for (size_t i = 0; i < order.size(); ++i)
+        ASSERT_EQ(list.Data(order[i]), copy.Data(static_cast<int>(i))) << "order at " << i;
+}
+
 TEST(TStringList, SortedAddPutsTheEntryInItsPlace) {
     struct Case {
         const char* what;
@@ -246,10 +309,10 @@ TEST(TStringList, AssignedCopiesChangeIndependently) {
     a.SetTexts({"one", "two", "three"});
     TStringList b;
     b.Assign(a);
-    const AnsiString& kept = a.Strings(1);
+    const std::string_view kept = a.StringView(1);
     b.SetStrings(1, "deux");
     b.AddData("four", 4);
-    EXPECT_EQ(kept, "two") << "a reference into a list stays valid while that list is unchanged";
+    EXPECT_EQ(kept, "two") << "a view into a list stays valid while that list is unchanged";
     a.Delete(0);
     EXPECT_EQ(a.Texts(), (std::vector<AnsiString>{"two", "three"}));
     EXPECT_EQ(b.Texts(), (std::vector<AnsiString>{"one", "deux", "three", "four"}));
@@ -258,6 +321,51 @@ TEST(TStringList, AssignedCopiesChangeIndependently) {
     c.SetSorted(true); // sorting a shared list leaves the other one as it was
     EXPECT_EQ(c.Texts(), (std::vector<AnsiString>{"deux", "four", "one", "three"}));
     EXPECT_EQ(b.Texts(), (std::vector<AnsiString>{"one", "deux", "three", "four"}));
+}
+
+TEST(TStringList, CopiesThatShareTextsGrowApartWithoutTouchingEachOther) {
+    TStringList a;
+    a.SetTexts({"one", "two"});
+    TStringList b;
+    b.Assign(a);
+    a.Add("from a"); // both copies append after the texts they share
+    b.Add("from b");
+    b.SetStrings(0, "uno");
+    a.Add("again a");
+    EXPECT_EQ(a.Texts(), (std::vector<AnsiString>{"one", "two", "from a", "again a"}));
+    EXPECT_EQ(b.Texts(), (std::vector<AnsiString>{"uno", "two", "from b"}));
+}
+
+// Replaced and deleted texts leave room that is taken back now and then; whatever happens
+// to a list, its own texts and those of a copy sharing them read back unchanged.
+TEST(TStringList, TextsSurviveLongRunsOfReplacementsAndDeletions) {
+    std::mt19937 rng(11);
+    TStringList list;
+    std::vector<AnsiString> model;
+    for (int i = 0; i < 200; ++i) {
+        model.push_back("item " + std::to_string(i));
+        list.Add(model.back());
+    }
+    TStringList snapshot;
+    snapshot.Assign(list);
+    const std::vector<AnsiString> before = model;
+    for (int step = 0; step < 20000; ++step) {
+        const int i = static_cast<int>(rng() % model.size());
+        const AnsiString text(rng() % 300, static_cast<char>('a' + step % 26));
+        if (step % 3 == 0) {
+            list.Delete(i);
+            model.erase(model.begin() + i);
+            list.Add(text);
+            model.push_back(text);
+        } else {
+            list.SetStrings(i, text);
+            model[static_cast<size_t>(i)] = text;
+        }
+    }
+    list.SetStrings(0, list.StringView(1)); // a text of the list itself
+    model[0] = model[1];
+    EXPECT_EQ(list.Texts(), model);
+    EXPECT_EQ(snapshot.Texts(), before);
 }
 
 } // namespace

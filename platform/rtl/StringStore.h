@@ -1,0 +1,54 @@
+#pragma once
+// The storage behind TStringList: entries of (text, value) whose texts live in large blocks
+// that never move and are only appended to, so a million short texts cost their bytes plus
+// one small entry each, and lists that share the blocks copy no text.
+
+#include "rtl/Strings.h"
+#include "rtl/SystemAllocator.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+struct TStringEntry {
+    const char* text; // inside a block of the store; null when empty
+    size_t size;
+    TItemData data;
+    std::string_view View() const { return {text, size}; }
+};
+using TStringEntries = std::vector<TStringEntry, TSystemAllocator<TStringEntry>>;
+
+class TTextBlocks {
+public:
+    TTextBlocks() = default;
+    // Blocks shared with this one; the new owner never writes into them.
+    TTextBlocks Share() const;
+    // A copy of s that lives as long as the blocks.
+    const char* Place(std::string_view s);
+    void Drop(size_t bytes) { FDropped += bytes; } // texts no entry refers to any more
+    size_t Dropped() const { return FDropped; }
+
+private:
+    void AddBlock(size_t need);
+    std::vector<std::shared_ptr<char[]>> FBlocks;
+    char* FFree = nullptr; // the unused end of the last block, owned by this store alone
+    size_t FFreeSize = 0;
+    size_t FNextSize = 256;
+    size_t FDropped = 0;
+};
+
+struct TStringList::TStore {
+    TStringEntries entries;
+    TTextBlocks blocks;
+    size_t bytes = 0; // of the entries' texts
+
+    TStringEntry Make(std::string_view s, TItemData v) { return {blocks.Place(s), s.size(), v}; }
+    TStore CopyForWriting() const { return {entries, blocks.Share(), bytes}; }
+    // After texts were dropped, copies the live ones into new blocks when they are the
+    // smaller part, so that changing a list again and again does not grow it.
+    void Compact();
+};
+
+// Sorts the entries case-insensitively and stably into out; order, when given, receives for
+// each new position the entry's old position.
+void SortStringEntries(const TStringEntries& in, TStringEntries& out, std::vector<int>* order);

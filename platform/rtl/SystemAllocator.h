@@ -1,0 +1,23 @@
+#pragma once
+// An allocator for the large arrays of string lists: from 256 KiB on, memory comes straight
+// from the system (mmap) and goes back to it when freed. So a million-entry list that is
+// destroyed returns its memory at once, instead of staying in the C library's heap (whose
+// thresholds rise after the first large free and then keep tens of megabytes).
+
+#include <cstddef>
+#include <new>
+
+void* SystemAllocate(size_t bytes);
+void SystemFree(void* p, size_t bytes);
+
+template <class T> struct TSystemAllocator {
+    using value_type = T;
+    TSystemAllocator() = default;
+    template <class U> TSystemAllocator(const TSystemAllocator<U>&) {}
+    T* allocate(size_t n) {
+        if (n > size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
+        return static_cast<T*>(SystemAllocate(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) { SystemFree(p, n * sizeof(T)); }
+    template <class U> bool operator==(const TSystemAllocator<U>&) const { return true; }
+};
