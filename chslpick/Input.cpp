@@ -1,7 +1,8 @@
 // Reading the items: one buffer for the whole input, grown by doubling and filled with large
-// reads; then one pass that counts the items (so the list is reserved once) and one that
-// adds them, each item copied straight from the buffer.
+// reads, then handed over to the list, which splits it and keeps it as its texts' storage.
 #include "chslpick/Input.h"
+
+#include "rtl/SystemAllocator.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,46 +13,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
-// A growable byte buffer whose unused tail is not initialised (a std::string would zero it).
-class TByteBuffer {
-public:
-    ~TByteBuffer() { std::free(FData); }
-    char* data() const { return FData; }
-    size_t size() const { return FSize; }
-    size_t room() const { return FCapacity - FSize; }
-    char* end() const { return FData + FSize; }
-    void Grow(size_t atLeast) {
-        size_t capacity = FCapacity ? FCapacity : 1;
-        while (capacity < FSize + atLeast)
-            capacity *= 2;
-        void* p = std::realloc(FData, capacity);
-        if (!p) throw EInput("not enough memory for the input");
-        FData = static_cast<char*>(p);
-        FCapacity = capacity;
-    }
-    void Added(size_t n) { FSize += n; }
-
-private:
-    char* FData = nullptr;
-    size_t FSize = 0;
-    size_t FCapacity = 0;
-};
-
 constexpr size_t kBlock = size_t{1} << 20;
 
-void ReadAll(int fd, TByteBuffer& buffer) {
+void ReadAll(int fd, TSystemBuffer& buffer) {
     // A regular file's size is known: one buffer of that size (and a byte more, to meet the
     // end in the same read) usually suffices.
     struct stat st {};
     if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        buffer.Grow(static_cast<size_t>(st.st_size) + 1);
+        buffer.Reserve(static_cast<size_t>(st.st_size) + 1);
     for (;;) {
-        if (buffer.room() < kBlock / 2) buffer.Grow(std::max(kBlock, buffer.size()));
-        const ssize_t n = read(fd, buffer.end(), buffer.room());
+        if (buffer.Room() < kBlock / 2) buffer.Reserve(std::max(kBlock, buffer.Size()));
+        const ssize_t n = read(fd, buffer.End(), buffer.Room());
         if (n == 0) return;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -61,36 +38,20 @@ void ReadAll(int fd, TByteBuffer& buffer) {
     }
 }
 
-size_t CountItems(const char* p, const char* end, char separator) {
-    size_t n = 0;
-    const char* s = p;
-    while (s < end) {
-        const void* hit = std::memchr(s, separator, static_cast<size_t>(end - s));
-        if (!hit) return n + 1; // the last piece has no separator
-        ++n;
-        s = static_cast<const char*>(hit) + 1;
-    }
-    return n;
-}
-
 } // namespace
 
 void ReadItems(int fd, char separator, TStringList& into) {
-    TByteBuffer buffer;
-    ReadAll(fd, buffer);
-    const char* p = buffer.data();
-    const char* const end = buffer.end();
-    const size_t count = CountItems(p, end, separator);
-    if (count + static_cast<size_t>(into.Count()) > static_cast<size_t>(INT_MAX))
+    TSystemBuffer buffer;
+    try {
+        ReadAll(fd, buffer);
+    } catch (const std::bad_alloc&) {
+        throw EInput("not enough memory for the input");
+    }
+    const std::string_view text(buffer.Data(), buffer.Size());
+    try {
+        into.AddSeparated(buffer.Release(), text, separator, into.Count());
+    } catch (const std::length_error&) {
         throw EInput("too many items (at most " + std::to_string(INT_MAX) + ")");
-    into.Reserve(into.Count() + static_cast<int>(count));
-    TItemData position = into.Count();
-    while (p < end) {
-        const void* hit = std::memchr(p, separator, static_cast<size_t>(end - p));
-        const char* stop = hit ? static_cast<const char*>(hit) : end;
-        into.AddData(std::string_view(p, static_cast<size_t>(stop - p)), position++);
-        if (!hit) break;
-        p = stop + 1;
     }
 }
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 namespace {
-constexpr size_t kLargestBlock = (size_t(1) << 20) - 64; // a mapping of 1 MiB with its count
+constexpr size_t kLargestBlock = (size_t(8) << 20) - 64; // 8 MiB mappings with their counts
 constexpr size_t kCompactFloor = 64 * 1024;              // dropped bytes worth no copy
 } // namespace
 
@@ -18,8 +18,9 @@ TTextBlocks TTextBlocks::Share() const {
 
 void TTextBlocks::AddBlock(size_t need) {
     const size_t size = std::max(need, FNextSize);
-    FBlocks.push_back(std::allocate_shared_for_overwrite<char[]>(TSystemAllocator<char>(), size));
-    FFree = FBlocks.back().get();
+    auto block = std::allocate_shared_for_overwrite<char[]>(TSystemAllocator<char>(), size);
+    FFree = block.get();
+    FBlocks.push_back(std::move(block));
     FFreeSize = size;
     FNextSize = std::min(FNextSize * 2, kLargestBlock);
 }

@@ -25,12 +25,14 @@ public:
     TTextBlocks Share() const;
     // A copy of s that lives as long as the blocks.
     const char* Place(std::string_view s);
+    // A block filled elsewhere, kept alive with the others.
+    void Adopt(std::shared_ptr<const char[]> block) { FBlocks.push_back(std::move(block)); }
     void Drop(size_t bytes) { FDropped += bytes; } // texts no entry refers to any more
     size_t Dropped() const { return FDropped; }
 
 private:
     void AddBlock(size_t need);
-    std::vector<std::shared_ptr<char[]>> FBlocks;
+    std::vector<std::shared_ptr<const char[]>> FBlocks;
     char* FFree = nullptr; // the unused end of the last block, owned by this store alone
     size_t FFreeSize = 0;
     size_t FNextSize = 256;

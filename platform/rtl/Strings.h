@@ -96,6 +96,15 @@ public:
     int AddData(std::string_view s, TItemData v) override;
     void Assign(const TStrings& source) override;
     void SetTexts(const std::vector<AnsiString>& texts) override;
+    // Adds each piece of text that ends at a separator, and a last one without it, as an
+    // entry with the value first, first + 1, ... (an empty text adds none); one copy of the
+    // text and one announcement for all of them. Returns how many were added; raises
+    // std::length_error, adding none, when the list could not hold them all.
+    int AddSeparated(std::string_view text, char separator, TItemData first);
+    // The same for a text that lies within block, which the list takes over as the storage of
+    // the entries' texts instead of copying them (a large input read into memory, say).
+    int AddSeparated(std::shared_ptr<const char[]> block, std::string_view text, char separator,
+                     TItemData first);
 
     // Switching Sorted on sorts the entries (stable: equal keys keep their order), each with
     // its value; while on, new entries go to their sorted place. When order is given, it
@@ -109,6 +118,8 @@ private:
     struct TStore;
     void Check(int i) const;
     void SortItems(std::vector<int>* order);
+    int AddPieces(TStore& store, std::string_view text, size_t count, char separator,
+                  TItemData first);
     // The entries and their texts, shared between lists that Assign copied from one another
     // until one of them changes (copy on write): a copy of a million entries costs nothing
     // until then, and a changed copy still shares the texts it did not change.

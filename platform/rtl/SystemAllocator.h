@@ -5,6 +5,7 @@
 // thresholds rise after the first large free and then keep tens of megabytes).
 
 #include <cstddef>
+#include <memory>
 #include <new>
 
 void* SystemAllocate(size_t bytes);
@@ -20,4 +21,28 @@ template <class T> struct TSystemAllocator {
     }
     void deallocate(T* p, size_t n) { SystemFree(p, n * sizeof(T)); }
     template <class U> bool operator==(const TSystemAllocator<U>&) const { return true; }
+};
+
+// A growable byte buffer straight from the system: its unused tail is neither initialised nor
+// resident, growing moves no bytes (the pages are remapped), and the bytes can be handed over
+// whole, to a string list as the storage of its texts for instance.
+class TSystemBuffer {
+public:
+    TSystemBuffer() = default;
+    TSystemBuffer(const TSystemBuffer&) = delete;
+    TSystemBuffer& operator=(const TSystemBuffer&) = delete;
+    ~TSystemBuffer();
+    char* Data() const { return FData; }
+    size_t Size() const { return FSize; }
+    size_t Room() const { return FCapacity - FSize; }
+    char* End() const { return FData + FSize; }
+    void Reserve(size_t room); // room for at least this many more bytes
+    void Added(size_t n) { FSize += n; }
+    // The bytes, freed when their last owner lets them go; the buffer is empty again.
+    std::shared_ptr<const char[]> Release();
+
+private:
+    char* FData = nullptr;
+    size_t FSize = 0;
+    size_t FCapacity = 0;
 };

@@ -323,6 +323,82 @@ TEST(TStringList, AssignedCopiesChangeIndependently) {
     EXPECT_EQ(b.Texts(), (std::vector<AnsiString>{"one", "deux", "three", "four"}));
 }
 
+// The pieces of a text as a plain split would give them.
+std::vector<AnsiString> Split(const AnsiString& text, char separator) {
+    std::vector<AnsiString> out;
+    size_t from = 0;
+    while (from < text.size()) {
+        const size_t at = text.find(separator, from);
+        out.push_back(text.substr(from, at == AnsiString::npos ? AnsiString::npos : at - from));
+        if (at == AnsiString::npos) break;
+        from = at + 1;
+    }
+    return out;
+}
+
+TEST(TStringList, AddSeparatedAddsEachPieceWithItsPosition) {
+    struct Case {
+        const char* what;
+        AnsiString text;
+        char separator;
+        std::vector<AnsiString> expected;
+    };
+    const Case cases[] = {
+        {"lines", "one\ntwo\n", '\n', {"one", "two"}},
+        {"a last piece without separator", "one\ntwo", '\n', {"one", "two"}},
+        {"empty pieces in between", "\n\na\n\n", '\n', {"", "", "a", ""}},
+        {"an empty text", "", '\n', {}},
+        {"NUL-separated, CR kept", AnsiString("a\r\0b\0", 5), '\0', {"a\r", "b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordedList r({"first"});
+        EXPECT_EQ(r.list.AddSeparated(c.text, c.separator, 10), int(c.expected.size()));
+        std::vector<AnsiString> texts{"first"};
+        texts.insert(texts.end(), c.expected.begin(), c.expected.end());
+        EXPECT_EQ(r.list.Texts(), texts);
+        for (int i = 1; i < r.list.Count(); ++i)
+            EXPECT_EQ(r.list.Data(i), 9 + i);
+        const std::vector<Event> announced{{TStringsChange::Inserted, 1, int(c.expected.size())}};
+        EXPECT_EQ(r.events, c.expected.empty() ? std::vector<Event>{} : announced);
+    }
+
+    // Pieces of every length around the eight-byte steps of the count, the separator
+    // anywhere in a step, next to bytes that differ from it in one bit or in the top bit.
+    std::mt19937 rng(3);
+    const char alphabet[] = {'a', '}', 'l', '\xfc', '\xff', '\0'};
+    AnsiString text;
+    for (int i = 0; i < 3000; ++i)
+        text += AnsiString(rng() % 20, alphabet[rng() % 6]) + "|";
+    TStringList list;
+    list.AddSeparated(text, '|', 0);
+    EXPECT_EQ(list.Texts(), Split(text, '|'));
+
+    RecordedList sorted({"m"}, true); // a sorted list puts them in their places
+    sorted.list.AddSeparated("z\na\nM", '\n', 1);
+    EXPECT_EQ(sorted.list.Texts(), (std::vector<AnsiString>{"a", "m", "M", "z"}));
+    EXPECT_EQ(DataOf(sorted.list), (std::vector<TItemData>{2, 0, 3, 1}));
+    EXPECT_EQ(sorted.events, (std::vector<Event>{{TStringsChange::Reset}}));
+}
+
+TEST(TStringList, AnAdoptedBlockLivesAsLongAsAnEntryUsesIt) {
+    int freed = 0;
+    auto* bytes = new char[8]{'x', '\n', 'y', '\n', 'z', 0, 0, 0};
+    std::shared_ptr<const char[]> block(bytes, [&freed](const char* p) {
+        delete[] p;
+        ++freed;
+    });
+    auto list = std::make_unique<TStringList>();
+    list->AddSeparated(std::move(block), std::string_view(bytes, 5), '\n', 0);
+    TStringList copy;
+    copy.Assign(*list);
+    list.reset();
+    EXPECT_EQ(freed, 0);
+    EXPECT_EQ(copy.Texts(), (std::vector<AnsiString>{"x", "y", "z"}));
+    copy.Clear();
+    EXPECT_EQ(freed, 1);
+}
+
 TEST(TStringList, CopiesThatShareTextsGrowApartWithoutTouchingEachOther) {
     TStringList a;
     a.SetTexts({"one", "two"});
