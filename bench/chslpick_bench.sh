@@ -262,7 +262,7 @@ mkdir -p -m 700 "\$XDG_RUNTIME_DIR"
 # openbox announces itself a moment before it manages windows; wait for its work area.
 for _ in \$(seq 500); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.01; done
 python3 $work/measure.py chslpick $work/input $runs $settle 120 $binary | tee $work/results
-if command -v zenity >/dev/null; then
+if [[ $zruns -gt 0 ]] && command -v zenity >/dev/null; then
     python3 $work/measure.py zenity $work/input $zruns $settle $ztimeout $binary | tee -a $work/results
 fi
 EOF
@@ -275,7 +275,7 @@ awk '/^RESULT/ { t[$2] = $3 }
          if (!("chslpick" in t)) { print "chslpick: no result"; exit 1 }
          c = t["chslpick"] + 0
          printf "chslpick is %s the 300 ms target\n", c <= 0.3 ? "within" : "above"
-         if (!("zenity" in t)) { print "zenity is not installed: no ratio"; exit }
+         if (!("zenity" in t)) { print "zenity not measured (not installed, or --zenity-runs 0): no ratio"; exit }
          z = t["zenity"]
          if (z ~ /^>/) printf "ratio: zenity / chslpick > %.0fx (zenity had not finished)\n", substr(z, 2) / c
          else printf "ratio: zenity / chslpick = %.1fx\n", z / c

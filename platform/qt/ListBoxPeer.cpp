@@ -9,11 +9,9 @@
 #include <QSignalBlocker>
 
 QtListBoxPeer::QtListBoxPeer(TListBox& box, QWidget* parent)
-    : QListView(parent), FBox(nullptr), FModel(new QtListModel(box, this)) {
+    : QtUniformListView(parent), FBox(nullptr), FModel(new QtListModel(box, this)) {
     const QSignalBlocker block(this);
-    setUniformItemSizes(true);
     setEditTriggers(NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the desktop's list box has none
     setTextElideMode(Qt::ElideNone);
     setSelectionBehavior(SelectRows);
     setModel(FModel); // reports an empty current item to currentChanged: not the user's
@@ -47,8 +45,8 @@ void QtListBoxPeer::PushCurrent(bool scroll) {
         selectionModel()->clearSelection();
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
-    // Scrolling a hidden view would lay out every row now and again when it is shown; a
-    // hidden list scrolls to its current item when it is shown instead.
+    // A hidden view's viewport does not have its size yet; a hidden list scrolls to its
+    // current item when it is shown instead.
     if (scroll && index.isValid()) {
         if (isVisible())
             scrollTo(index);
@@ -59,7 +57,7 @@ void QtListBoxPeer::PushCurrent(bool scroll) {
 }
 
 void QtListBoxPeer::showEvent(QShowEvent* e) {
-    QListView::showEvent(e);
+    QtUniformListView::showEvent(e);
     if (!FScrollOnShow) return;
     FScrollOnShow = false;
     if (currentIndex().isValid()) scrollTo(currentIndex());
@@ -141,7 +139,7 @@ void QtListBoxPeer::Destroy() {
 // ---- the user's actions: the model first, then the notification
 
 void QtListBoxPeer::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QListView::currentChanged(current, previous);
+    QtUniformListView::currentChanged(current, previous);
     if (!FBox || FInFocusIn) return;
     FUserChanged = true;
     Forward([&] {
@@ -151,7 +149,7 @@ void QtListBoxPeer::currentChanged(const QModelIndex& current, const QModelIndex
 
 void QtListBoxPeer::selectionChanged(const QItemSelection& selected,
                                      const QItemSelection& deselected) {
-    QListView::selectionChanged(selected, deselected);
+    QtUniformListView::selectionChanged(selected, deselected);
     if (!FBox || FInFocusIn) return;
     FUserChanged = true;
     Forward([&] {
@@ -166,7 +164,7 @@ void QtListBoxPeer::selectionChanged(const QItemSelection& selected,
 // list box does not, so the model's state is put back.
 void QtListBoxPeer::focusInEvent(QFocusEvent* e) {
     FInFocusIn = true;
-    QListView::focusInEvent(e);
+    QtUniformListView::focusInEvent(e);
     FInFocusIn = false;
     if (FBox) PushCurrent(false);
 }
@@ -189,7 +187,7 @@ void QtListBoxPeer::AfterUserInput(bool notify) {
 
 void QtListBoxPeer::keyPressEvent(QKeyEvent* e) {
     FUserChanged = false;
-    QListView::keyPressEvent(e);
+    QtUniformListView::keyPressEvent(e);
     AfterUserInput(FUserChanged);
 }
 
@@ -197,21 +195,21 @@ void QtListBoxPeer::keyPressEvent(QKeyEvent* e) {
 void QtListBoxPeer::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return e->ignore();
     FUserChanged = false;
-    QListView::mousePressEvent(e);
+    QtUniformListView::mousePressEvent(e);
     FPressNotified = indexAt(e->position().toPoint()).isValid();
     AfterUserInput(FPressNotified);
 }
 
 void QtListBoxPeer::mouseMoveEvent(QMouseEvent* e) {
     FUserChanged = false;
-    QListView::mouseMoveEvent(e);
+    QtUniformListView::mouseMoveEvent(e);
     AfterUserInput(FUserChanged && (e->buttons() & Qt::LeftButton));
 }
 
 void QtListBoxPeer::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return e->ignore();
     FUserChanged = false;
-    QListView::mouseReleaseEvent(e);
+    QtUniformListView::mouseReleaseEvent(e);
     AfterUserInput(FUserChanged && !FPressNotified);
     FPressNotified = false;
 }
@@ -219,7 +217,8 @@ void QtListBoxPeer::mouseReleaseEvent(QMouseEvent* e) {
 void QtListBoxPeer::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return e->ignore();
     FUserChanged = false;
-    QListView::mouseDoubleClickEvent(e); // may treat it as a press (another item): clicks then
+    // Qt may treat it as a press (on another item): clicks then.
+    QtUniformListView::mouseDoubleClickEvent(e);
     Forward([&] {
         if (FBox) FBox->UserDblClick();
     });

@@ -1,6 +1,6 @@
 #pragma once
-// The peer of a list box: a QListView over the list box's own items (QtListModel), with
-// uniform item sizes, so a million items show at once.
+// The peer of a list box: a list view with rows of one height (QtUniformListView) over the
+// list box's own items (QtListModel), so a million items show at once.
 //
 // Notifications follow the desktop's list box: a mouse press on an item raises OnClick every
 // time (also on the current item); each keyboard move of the current item or change of the
@@ -8,12 +8,11 @@
 // press. Changes pushed from the model raise nothing.
 
 #include "controls/StdCtrls.h"
-
-#include <QListView>
+#include "qt/UniformListView.h"
 
 class QtListModel;
 
-class QtListBoxPeer : public QListView, public TListBoxPeer {
+class QtListBoxPeer : public QtUniformListView, public TListBoxPeer {
     Q_OBJECT
 public:
     QtListBoxPeer(TListBox& box, QWidget* parent);

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 
 namespace {
 
@@ -184,6 +185,226 @@ TEST_F(ListBoxPeer, AMillionItemsShowThroughTheAdapter) {
     EXPECT_LT(view->findChildren<QWidget*>().size(), 20); // no widget per item
     EXPECT_EQ(form->events, (Events{"click 999999"}));
 }
+
+// ---- a million rows: the view places them by their numbers
+
+constexpr int kLast = 999999;
+
+const std::vector<AnsiString>& MillionTexts() {
+    static const std::vector<AnsiString> texts = [] {
+        std::vector<AnsiString> t;
+        t.reserve(kLast + 1);
+        for (int i = 0; i <= kLast; ++i)
+            t.push_back("Item " + std::to_string(i));
+        return t;
+    }();
+    return texts;
+}
+
+// The test form's list with a million items "Item 0" ... and the focus.
+class MillionRows : public ListBoxPeer {
+protected:
+    void SetUp() override {
+        ListBoxPeer::SetUp();
+        list->Items()->SetTexts(MillionTexts());
+        list->SetFocus();
+    }
+    QRect RowRect(int row) const { return view->visualRect(view->model()->index(row, 0)); }
+    int RowAt(QPoint p) const { return view->indexAt(p).isValid() ? view->indexAt(p).row() : -1; }
+    int TopRow() const { return RowAt(QPoint(1, 0)); }
+    int FullRows() const { return view->viewport()->height() / list->ItemHeight(); }
+    // Drags the vertical scroll bar's slider down past the bar's end, as a hand does.
+    void DragSliderToTheEnd() {
+        QScrollBar* bar = view->verticalScrollBar();
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        const QRect slider = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                          QStyle::SC_ScrollBarSlider, bar);
+        const QPoint from = bar->mapTo(bar->window(), slider.center());
+        const QPoint to = from + QPoint(0, bar->height());
+        QTest::mousePress(WindowOf(*form), Qt::LeftButton, {}, from);
+        QTest::mouseMove(WindowOf(*form), to);
+        QTest::mouseRelease(WindowOf(*form), Qt::LeftButton, {}, to);
+    }
+};
+
+struct PageCase {
+    const char* proves;
+    int start;
+    Qt::Key key;
+    int (*expected)(int fullRows);
+    bool endsAtTheBottom; // else the row reached is the first in view
+};
+[[maybe_unused]] void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.proves;
+}
+
+class MillionRowsKeys : public MillionRows, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(MillionRowsKeys, EachKeyReachesItsRowAndShowsItWhole) {
+    const PageCase& c = GetParam();
+    list->SetItemIndex(c.start);
+    const int expected = c.expected(FullRows());
+    KeyTo(*form, c.key);
+    EXPECT_EQ(list->ItemIndex(), expected);
+    EXPECT_EQ(form->events, Events{"click " + std::to_string(expected)});
+    const QRect rect = RowRect(expected);
+    const QRect area = view->viewport()->rect();
+    ASSERT_TRUE(area.contains(rect)) << "row " << expected << " is not wholly in view";
+    if (c.endsAtTheBottom)
+        EXPECT_LT(area.bottom() - rect.bottom(), list->ItemHeight()); // no further row fits
+    else
+        EXPECT_EQ(rect.top(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MillionRowsKeys,
+    ::testing::Values(
+        PageCase{"EndShowsTheLastRowAtTheBottom", 0, Qt::Key_End, [](int) { return kLast; }, true},
+        PageCase{"HomeShowsTheFirstRowAtTheTop", kLast, Qt::Key_Home, [](int) { return 0; }, false},
+        PageCase{"PageDownMovesByTheRowsInViewLessOne", 500000, Qt::Key_PageDown,
+                 [](int k) { return 500000 + k - 1; }, true},
+        PageCase{"PageUpMovesByTheRowsInViewLessOne", 500000, Qt::Key_PageUp,
+                 [](int k) { return 500000 - (k - 1); }, false},
+        PageCase{"DownBelowTheViewScrollsByOneRow", 500000, Qt::Key_Down,
+                 [](int) { return 500001; }, true},
+        PageCase{"PageDownNearTheEndStopsAtTheLastRow", kLast - 4, Qt::Key_PageDown,
+                 [](int) { return kLast; }, true}),
+    [](const auto& p) { return std::string(p.param.proves); });
+
+TEST_F(MillionRows, PageDownLeavesTheRowItStartedFromAtTheTop) {
+    list->SetItemIndex(500000);
+    KeyTo(*form, Qt::Key_PageDown);
+    EXPECT_EQ(TopRow(), 500000);
+}
+
+struct PlaceCase {
+    const char* proves;
+    int itemHeight;
+    int current;
+};
+[[maybe_unused]] void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.proves;
+}
+
+class MillionRowsPlaces : public MillionRows, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(MillionRowsPlaces, TheRowUnderAPointIsTheRowDrawnThere) {
+    const PlaceCase& c = GetParam();
+    list->SetItemHeight(c.itemHeight);
+    list->SetItemIndex(c.current);
+    const int top = TopRow();
+    ASSERT_GE(top, 0);
+    for (int offset : {0, FullRows() / 2, FullRows() - 1}) {
+        const int row = top + offset;
+        const QRect rect = RowRect(row);
+        EXPECT_EQ(rect, QRect(0, RowRect(top).top() + offset * c.itemHeight,
+                              view->viewport()->width(), c.itemHeight));
+        EXPECT_EQ(RowAt(rect.topLeft()), row);
+        EXPECT_EQ(RowAt(rect.bottomRight()), row);
+        EXPECT_EQ(RowAt(rect.bottomLeft() + QPoint(0, 1)), row < kLast ? row + 1 : -1);
+        form->events.clear();
+        ClickItem(row);
+        EXPECT_EQ(list->ItemIndex(), row);
+        EXPECT_EQ(form->events, Events{"click " + std::to_string(row)});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MillionRowsPlaces,
+                         ::testing::Values(PlaceCase{"FirstRows", 13, 0},
+                                           PlaceCase{"MiddleRows", 13, 500000},
+                                           PlaceCase{"LastRowsOfTallerItems", 20, kLast}),
+                         [](const auto& p) { return std::string(p.param.proves); });
+
+TEST_F(MillionRows, AShiftClickAfterScrollingSelectsFromTheFirstClickedRow) {
+    list->SetMultiSelect(true);
+    ClickItem(3);
+    DragSliderToTheEnd();
+    ASSERT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+    EXPECT_EQ(list->ItemIndex(), 3); // scrolling moves no item
+    const int target = kLast - 2;
+    ClickItem(target, Qt::ShiftModifier);
+    EXPECT_EQ(list->ItemIndex(), target);
+    EXPECT_EQ(list->SelCount(), target - 3 + 1);
+    EXPECT_FALSE(list->Selected(2));
+    EXPECT_TRUE(list->Selected(3));
+    EXPECT_TRUE(list->Selected(target));
+    EXPECT_FALSE(list->Selected(target + 1));
+}
+
+struct DragCase {
+    const char* proves;
+    int from; // rows below the first in view, clear of the edges where Qt scrolls by itself
+    int to;
+};
+[[maybe_unused]] void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.proves;
+}
+
+class MillionRowsDrags : public MillionRows, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(MillionRowsDrags, ADragSelectsTheRowsItCrosses) {
+    const DragCase& c = GetParam();
+    list->SetMultiSelect(true);
+    list->SetItemIndex(500000);
+    const int from = TopRow() + c.from, to = TopRow() + c.to;
+    QWindow* window = WindowOf(*form);
+    QTest::mousePress(window, Qt::LeftButton, {}, ItemPoint(*list, from));
+    QTest::mouseMove(window, ItemPoint(*list, (from + to) / 2));
+    QTest::mouseMove(window, ItemPoint(*list, to));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, ItemPoint(*list, to));
+    EXPECT_EQ(list->ItemIndex(), to);
+    EXPECT_EQ(list->SelCount(), std::abs(to - from) + 1);
+    EXPECT_TRUE(list->Selected(std::min(from, to)));
+    EXPECT_TRUE(list->Selected(std::max(from, to)));
+    EXPECT_EQ(QtSelectedRows().size(), static_cast<size_t>(list->SelCount()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MillionRowsDrags,
+                         ::testing::Values(DragCase{"Downwards", 2, 7}, DragCase{"Upwards", 9, 2}),
+                         [](const auto& p) { return std::string(p.param.proves); });
+
+TEST_F(MillionRows, CtrlASelectsEveryRowAsOneRange) {
+    list->SetMultiSelect(true);
+    KeyTo(*form, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(list->SelCount(), kLast + 1);
+    EXPECT_EQ(view->selectionModel()->selection().size(), 1);
+}
+
+struct MissCase {
+    const char* proves;
+    bool million; // else the form's five items
+};
+[[maybe_unused]] void PrintTo(const MissCase& c, std::ostream* os) {
+    *os << c.proves;
+}
+
+class ClickBelowTheRows : public ListBoxPeer, public ::testing::WithParamInterface<MissCase> {};
+
+TEST_P(ClickBelowTheRows, MovesToNoRow) {
+    if (GetParam().million) list->Items()->SetTexts(MillionTexts());
+    const int last = list->Items()->Count() - 1;
+    list->SetItemIndex(last); // a million rows scroll to the end: whole rows leave a gap below
+    list->SetItemIndex(last - 1);
+    const QPoint below =
+        view->visualRect(view->model()->index(last, 0)).bottomLeft() + QPoint(10, 2);
+    ASSERT_TRUE(view->viewport()->rect().contains(below));
+    EXPECT_FALSE(view->indexAt(below).isValid());
+    ClickOn(*list, {}, view->viewport()->mapTo(view, below));
+    EXPECT_EQ(list->ItemIndex(), last - 1);
+    EXPECT_EQ(QtSelectedRows(), (std::vector<int>{last - 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClickBelowTheRows,
+                         ::testing::Values(MissCase{"FiveItems", false},
+                                           MissCase{"AMillionScrolledToTheEnd", true}),
+                         [](const auto& p) { return std::string(p.param.proves); });
 
 TEST_F(ListBoxPeer, BytesThatAreNotUtf8ShowReplacementMarksAndComeBackUnchanged) {
     const AnsiString latin1 = "caf\xE9.txt";
