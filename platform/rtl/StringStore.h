@@ -11,7 +11,7 @@
 #include <vector>
 
 struct TStringEntry {
-    const char* text; // inside a block of the store; null when empty
+    const char* text; // inside a block of the store (may be null when empty)
     size_t size;
     TItemData data;
     std::string_view View() const { return {text, size}; }
