@@ -100,7 +100,7 @@ void TChooselet::CaptureResults(TListBox& list) {
         FSelectedItems->Clear();
         for (int i = 0; i < count; ++i)
             if (list.Selected(i))
-                FSelectedItems->AddData(list.Items()->Strings(i), list.Items()->Data(i));
+                FSelectedItems->AddData(list.Items()->StringView(i), list.Items()->Data(i));
     }
 }
 

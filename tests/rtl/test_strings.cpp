@@ -138,21 +138,19 @@ TEST(TStringList, SortKeepsTheOrderOfEqualKeys) {
     EXPECT_EQ(DataOf(list), (std::vector<TItemData>{1, 2, 4, 5, 0, 3}));
 }
 
-// The reference order: a stable comparison sort by CompareTextCI, as (text, value) pairs.
-std::vector<std::pair<AnsiString, TItemData>> StableSorted(const TStringList& list) {
-    std::vector<std::pair<AnsiString, TItemData>> out;
-    for (int i = 0; i < list.Count(); ++i)
-        out.emplace_back(list.Strings(i), list.Data(i));
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-        return CompareTextCI(a.first, b.first) < 0;
-    });
-    return out;
-}
-
 std::vector<std::pair<AnsiString, TItemData>> Entries(const TStringList& list) {
     std::vector<std::pair<AnsiString, TItemData>> out;
     for (int i = 0; i < list.Count(); ++i)
         out.emplace_back(list.Strings(i), list.Data(i));
+    return out;
+}
+
+// The reference order: a stable comparison sort by CompareTextCI, as (text, value) pairs.
+std::vector<std::pair<AnsiString, TItemData>> StableSorted(const TStringList& list) {
+    auto out = Entries(list);
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        return CompareTextCI(a.first, b.first) < 0;
+    });
     return out;
 }
 
