@@ -8,6 +8,9 @@ function(chsl_add_test name)
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${name} PRIVATE CHSL_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+    if(CHSL_SANITIZE)
+        target_compile_definitions(${name} PRIVATE CHSL_FULL_STRESS) # see tests/support/Stress.h
+    endif()
     # One variable only: gtest_discover_tests cannot pass a list-valued property through.
     if(T_WINDOWED)
         set(env "QT_QPA_PLATFORM=offscreen")
