@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra
     xvfb xdotool openbox x11-utils imagemagick dbus-daemon at-spi2-core libglib2.0-bin python3
+    bash-completion
 )
 
 missing=()
