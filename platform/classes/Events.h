@@ -1,12 +1,15 @@
 #pragma once
 // Events: bound method pointers. An event holds an object, one of its member functions and the
 // method's name (so a form description can name it). Unassigned is null and is not called.
+// An event can also hold any callable of its shape (a lambda, a free function); such an event
+// has no object and no name, so a description never stores it.
 // Event types are distinct even when they have the same shape:
 //     PLATFORM_EVENT(TNotifyEvent, TObject* /*Sender*/);
 
 #include "rtl/Types.h"
 
 #include <functional>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 
@@ -31,6 +34,13 @@ public:
         });
     }
 
+    // Wraps a callable of the event's shape (a lambda, a function); it has no object.
+    template <class F> static TMethodPtr FromCallable(F f) {
+        return TMethodPtr(nullptr, {}, [f = std::move(f)](TObject*, Args... a) mutable {
+            f(std::forward<Args>(a)...);
+        });
+    }
+
     explicit operator bool() const { return static_cast<bool>(FCode); }
     void operator()(Args... a) const {
         if (FCode) FCode(FData, std::forward<Args>(a)...);
@@ -46,6 +56,10 @@ private:
     Code FCode;
 };
 
+// A callable that an event of these parameters can hold: invocable with them, result ignored.
+template <class F, class... Args>
+inline constexpr bool IsEventCallable = std::is_invocable_v<std::decay_t<F>&, Args...>;
+
 #define PLATFORM_EVENT(Name, ...)                                                                  \
     struct Name : TMethodPtr<__VA_ARGS__> {                                                        \
         using Base = TMethodPtr<__VA_ARGS__>;                                                      \
@@ -54,6 +68,10 @@ private:
         template <class C, class... A>                                                             \
         Name(C* obj, void (C::*method)(A...), AnsiString name = {})                                \
             : Base(Base::Bind(obj, method, std::move(name))) {}                                    \
+        template <class F>                                                                         \
+        requires(!std::is_base_of_v<Base, std::decay_t<F>> && IsEventCallable<F, __VA_ARGS__>)     \
+            Name(F f)                                                                              \
+            : Base(Base::FromCallable(std::move(f))) {}                                            \
     }
 
 PLATFORM_EVENT(TNotifyEvent, TObject*);

@@ -1,5 +1,6 @@
 // Ownership, names, component state and guarded references.
 #include "Fixtures.h"
+#include "classes/Filer.h"
 #include "rtl/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,28 @@ TEST(Events, DistinctTypesOfOneShapeAndUnassignedIsNotCalled) {
     EXPECT_EQ(root.picks[0].index, 3);
     EXPECT_EQ(e.MethodName(), "GadgetPick");
     EXPECT_EQ(TPickEvent::Shape(), TOtherPickEvent::Shape());
+}
+
+TEST(Events, HoldAnyCallableOfTheirShapeWhichADescriptionNeverStores) {
+    TTestRoot root(nullptr);
+    auto* g = new TGadget(&root);
+    g->SetName("G");
+    std::vector<int> seen;
+    g->OnPick = [&seen](TObject*, int index, const AnsiString& text) {
+        seen.push_back(index + static_cast<int>(text.size()));
+    };
+    static int notified = 0;
+    g->OnChange = +[](TObject*) { ++notified; }; // a free function
+    ASSERT_TRUE(g->OnPick);
+    g->OnPick(&root, 2, "abc");
+    g->OnChange(&root);
+    EXPECT_EQ(seen, std::vector<int>{5});
+    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(g->OnPick.Data(), nullptr);
+    EXPECT_EQ(g->OnPick.MethodName(), "");
+    const AnsiString text = WriteComponent(root);
+    for (const char* absent : {"OnPick", "OnChange"})
+        EXPECT_EQ(text.find(absent), AnsiString::npos) << absent << " in\n" << text;
 }
 
 } // namespace
