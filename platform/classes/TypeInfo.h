@@ -37,14 +37,16 @@ struct TEnumInfo {
     int IndexOf(std::string_view name) const; // case-insensitive; -1 if none
 };
 
-template <class E> struct TEnumTraits; // specialise with PLATFORM_ENUM
+// The names of an enumeration's values. PLATFORM_ENUM(Type, names...) declares them beside the
+// enumeration, in its own namespace, where argument-dependent lookup finds them.
+template <class E> struct TEnumTraits {
+    static const TEnumInfo& Info() { return PlatformEnumInfo(static_cast<E*>(nullptr)); }
+};
 
 #define PLATFORM_ENUM(Type, ...)                                                                   \
-    template <> struct TEnumTraits<Type> {                                                         \
-        static const TEnumInfo& Info() {                                                           \
-            static const TEnumInfo info{#Type, {__VA_ARGS__}};                                     \
-            return info;                                                                           \
-        }                                                                                          \
+    inline const TEnumInfo& PlatformEnumInfo(Type*) {                                              \
+        static const TEnumInfo info{#Type, {__VA_ARGS__}};                                         \
+        return info;                                                                               \
     }
 
 // A set of enumeration values, stored as bits (value i is bit i).
