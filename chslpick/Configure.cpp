@@ -23,7 +23,7 @@ int DisplayPosition(const TStringList& items, int position, bool sorted) {
 
 } // namespace
 
-void ConfigureChooser(TChooselet& chooser, const TPickOptions& o) {
+void ConfigureChooser(TChooselet& chooser, const PickOptions& o) {
     chooser.SetCaption(o.Caption);
     chooser.SetTitle(o.Title.value_or(AnsiString()));
     chooser.SetShowTitle(o.Title.has_value());

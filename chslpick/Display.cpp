@@ -1,7 +1,9 @@
 // The display check: a connection to the X server that DISPLAY names (its local socket or
-// its TCP port), or to the Wayland socket; a platform chosen in QT_QPA_PLATFORM that needs
-// neither (offscreen, vnc, ...) is taken as it is.
+// its TCP port, then the X connection setup and the screen), or to the Wayland socket; a
+// platform chosen in QT_QPA_PLATFORM that needs neither (offscreen, vnc, ...) is taken as it is.
 #include "chslpick/Display.h"
+
+#include "chslpick/XHandshake.h"
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -68,7 +70,7 @@ int ConnectTcp(const std::string& host, int port) {
     return err;
 }
 
-// Empty when the X display of DISPLAY answers a connection.
+// Empty when the X display of DISPLAY can be opened.
 std::string XDisplayProblem() {
     const char* env = std::getenv("DISPLAY");
     if (!env || !*env) return "DISPLAY is not set";
@@ -91,8 +93,10 @@ std::string XDisplayProblem() {
     } else {
         err = ConnectTcp(host, 6000 + std::atoi(number.c_str()));
     }
-    if (err == 0) return {};
-    return "cannot connect to X display '" + display + "': " + std::strerror(err);
+    if (err != 0) return "cannot connect to X display '" + display + "': " + std::strerror(err);
+    if (const std::string problem = XHandshakeProblem(display, kConnectTimeoutMs); !problem.empty())
+        return "cannot open X display '" + display + "': " + problem;
+    return {};
 }
 
 // Empty when the Wayland compositor's socket answers a connection.

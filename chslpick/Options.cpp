@@ -26,6 +26,30 @@ int ParseInt(std::string_view option, std::string_view text, int least, int most
     throw EUsage(std::string(option) + "=" + std::string(text) + ": " + rule);
 }
 
+// The power of two a size suffix stands for; -1 for none of K, M, G.
+int SuffixShift(std::string_view suffix) {
+    if (suffix.empty()) return 0;
+    if (suffix == "K") return 10;
+    if (suffix == "M") return 20;
+    if (suffix == "G") return 30;
+    return -1;
+}
+
+// A size in bytes: digits with an optional K, M or G (binary multiples), from 1 to 1024G.
+size_t ParseSize(std::string_view option, std::string_view text) {
+    constexpr unsigned long long kMost = 1ULL << 40;
+    unsigned long long value = 0;
+    const char* const stop = text.data() + text.size();
+    const auto [end, ec] = std::from_chars(text.data(), stop, value);
+    const int shift = SuffixShift(std::string_view(end, static_cast<size_t>(stop - end)));
+    if (end == text.data() || ec != std::errc() || shift < 0 || value == 0 ||
+        value > (kMost >> shift))
+        throw EUsage(std::string(option) + "=" + std::string(text) +
+                     ": must be a number of bytes from 1 to 1024G (K, M and G stand for KiB, "
+                     "MiB and GiB)");
+    return static_cast<size_t>(value << shift);
+}
+
 TButtonPosition ParseButtons(std::string_view v) {
     if (v == "bottom") return bpBottom;
     if (v == "right") return bpRight;
@@ -33,7 +57,7 @@ TButtonPosition ParseButtons(std::string_view v) {
     throw EUsage("--buttons=" + std::string(v) + ": expected bottom, right or none");
 }
 
-void ParsePosition(std::string_view v, TPickOptions& o) {
+void ParsePosition(std::string_view v, PickOptions& o) {
     if (v == "center") return void(o.Position = fposCenter);
     if (v == "default") return void(o.Position = fposDefault);
     const size_t comma = v.find(',');
@@ -49,58 +73,60 @@ void ParsePosition(std::string_view v, TPickOptions& o) {
     o.Position = fposAbsolute;
 }
 
-struct TOptionDef {
+struct OptionDef {
     const char* Name; // without the leading "--"
     bool TakesValue;
-    std::function<void(TPickOptions&, std::string_view)> Apply;
+    std::function<void(PickOptions&, std::string_view)> Apply;
 };
 
-const std::vector<TOptionDef>& OptionTable() {
-    static const std::vector<TOptionDef> table = {
-        {"caption", true, [](TPickOptions& o, std::string_view v) { o.Caption = v; }},
-        {"title", true, [](TPickOptions& o, std::string_view v) { o.Title = AnsiString(v); }},
-        {"multi", false, [](TPickOptions& o, std::string_view) { o.MultiSel = true; }},
-        {"sort", false, [](TPickOptions& o, std::string_view) { o.Sort = true; }},
-        {"ok-label", true, [](TPickOptions& o, std::string_view v) { o.OkCaption = v; }},
-        {"cancel-label", true, [](TPickOptions& o, std::string_view v) { o.CancelCaption = v; }},
-        {"buttons", true, [](TPickOptions& o, std::string_view v) { o.Buttons = ParseButtons(v); }},
+const std::vector<OptionDef>& OptionTable() {
+    static const std::vector<OptionDef> table = {
+        {"caption", true, [](PickOptions& o, std::string_view v) { o.Caption = v; }},
+        {"title", true, [](PickOptions& o, std::string_view v) { o.Title = AnsiString(v); }},
+        {"multi", false, [](PickOptions& o, std::string_view) { o.MultiSel = true; }},
+        {"sort", false, [](PickOptions& o, std::string_view) { o.Sort = true; }},
+        {"ok-label", true, [](PickOptions& o, std::string_view v) { o.OkCaption = v; }},
+        {"cancel-label", true, [](PickOptions& o, std::string_view v) { o.CancelCaption = v; }},
+        {"buttons", true, [](PickOptions& o, std::string_view v) { o.Buttons = ParseButtons(v); }},
         {"width", true,
-         [](TPickOptions& o, std::string_view v) {
+         [](PickOptions& o, std::string_view v) {
              o.Width = ParseInt("--width", v, 181, kMaxExtent,
                                 "must be an integer greater than 180 (and at most 32767)");
          }},
         {"height", true,
-         [](TPickOptions& o, std::string_view v) {
+         [](PickOptions& o, std::string_view v) {
              o.Height = ParseInt("--height", v, 181, kMaxExtent,
                                  "must be an integer greater than 180 (and at most 32767)");
          }},
-        {"sizeable", false, [](TPickOptions& o, std::string_view) { o.Sizeable = true; }},
-        {"tool-window", false, [](TPickOptions& o, std::string_view) { o.ToolWindow = true; }},
-        {"position", true, [](TPickOptions& o, std::string_view v) { ParsePosition(v, o); }},
+        {"sizeable", false, [](PickOptions& o, std::string_view) { o.Sizeable = true; }},
+        {"tool-window", false, [](PickOptions& o, std::string_view) { o.ToolWindow = true; }},
+        {"position", true, [](PickOptions& o, std::string_view v) { ParsePosition(v, o); }},
         {"double-click-accepts", false,
-         [](TPickOptions& o, std::string_view) { o.AcceptDblClick = true; }},
+         [](PickOptions& o, std::string_view) { o.AcceptDblClick = true; }},
         {"select", true,
-         [](TPickOptions& o, std::string_view v) {
+         [](PickOptions& o, std::string_view v) {
              o.Select = ParseInt("--select", v, 0, 2147483647,
                                  "must be an item's position, an integer from 0");
          }},
-        {"print-index", false, [](TPickOptions& o, std::string_view) { o.PrintIndex = true; }},
-        {"modeless", false, [](TPickOptions& o, std::string_view) { o.Modeless = true; }},
-        {"null", false, [](TPickOptions& o, std::string_view) { o.NulSeparated = true; }},
-        {"help", false, [](TPickOptions& o, std::string_view) { o.Help = true; }},
-        {"version", false, [](TPickOptions& o, std::string_view) { o.Version = true; }},
+        {"print-index", false, [](PickOptions& o, std::string_view) { o.PrintIndex = true; }},
+        {"modeless", false, [](PickOptions& o, std::string_view) { o.Modeless = true; }},
+        {"max-input", true,
+         [](PickOptions& o, std::string_view v) { o.MaxInput = ParseSize("--max-input", v); }},
+        {"null", false, [](PickOptions& o, std::string_view) { o.NulSeparated = true; }},
+        {"help", false, [](PickOptions& o, std::string_view) { o.Help = true; }},
+        {"version", false, [](PickOptions& o, std::string_view) { o.Version = true; }},
     };
     return table;
 }
 
-const TOptionDef& FindOption(std::string_view name) {
-    for (const TOptionDef& d : OptionTable())
+const OptionDef& FindOption(std::string_view name) {
+    for (const OptionDef& d : OptionTable())
         if (name == d.Name) return d;
     throw EUsage("unknown option --" + std::string(name) + " (see --help)");
 }
 
 // Combinations that could never end the way a script expects.
-void CheckCombination(const TPickOptions& o) {
+void CheckCombination(const PickOptions& o) {
     if (o.Buttons == bpNone && !o.AcceptDblClick && !o.Modeless)
         throw EUsage("--buttons=none needs --double-click-accepts (or --modeless): "
                      "nothing could confirm a choice");
@@ -108,8 +134,8 @@ void CheckCombination(const TPickOptions& o) {
 
 } // namespace
 
-TPickOptions ParseOptions(int argc, char** argv) {
-    TPickOptions o;
+PickOptions ParseOptions(int argc, char** argv) {
+    PickOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--") {
@@ -129,7 +155,7 @@ TPickOptions ParseOptions(int argc, char** argv) {
                          "' (items given as arguments go after --)");
         const std::string_view body = arg.substr(2);
         const size_t eq = body.find('=');
-        const TOptionDef& def = FindOption(body.substr(0, eq));
+        const OptionDef& def = FindOption(body.substr(0, eq));
         if (!def.TakesValue) {
             if (eq != std::string_view::npos)
                 throw EUsage("option --" + std::string(def.Name) + " takes no value");
@@ -179,9 +205,14 @@ Options (default in brackets):
                           item at once; ends when the window is closed (OK and Cancel do
                           nothing there) [one modal choice]
   -0, --null              items are NUL-separated on input and output [newline]
+      --max-input=SIZE    refuse more than SIZE bytes of input in all; a number with K, M
+                          or G for KiB, MiB or GiB [1G]. One item over 256M, or more than
+                          16777216 items, is refused whatever SIZE is
   -h, --help              show this help and exit
       --version           show the version and exit
 
-Exit status: 0 chosen (or --modeless closed), 1 cancelled or closed, 2 usage or input
-error, with one line on standard error. Nothing is written on cancel. A display is needed.)";
+Exit status: 0 chosen (or --modeless closed), 1 cancelled or closed, 2 usage, input or
+output error (a closed standard stream, a reader of the output that went away, input over
+a limit, no usable display), with one line on standard error. Nothing is written on
+cancel. A display is needed.)";
 }

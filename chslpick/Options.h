@@ -3,7 +3,9 @@
 // properties (with the chooser's default) or a choice of how items come in and go out.
 
 #include "Chslet/Chslet.h"
+#include "chslpick/Input.h"
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,7 +18,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct TPickOptions {
+struct PickOptions {
     // The chooser's properties.
     AnsiString Caption;
     std::optional<AnsiString> Title; // set: the title is shown
@@ -37,7 +39,8 @@ struct TPickOptions {
     // How chslpick runs.
     bool PrintIndex = false;
     bool Modeless = false;
-    bool NulSeparated = false; // -0
+    bool NulSeparated = false;          // -0
+    size_t MaxInput = kDefaultMaxInput; // bytes of standard input in all
     bool Help = false;
     bool Version = false;
     // Set when the items come from the arguments after "--" instead of standard input.
@@ -46,7 +49,7 @@ struct TPickOptions {
 
 // Parses argv[1..]. Raises EUsage for an unknown option, a missing or bad value, or an
 // argument outside the options without "--" before it.
-TPickOptions ParseOptions(int argc, char** argv);
+PickOptions ParseOptions(int argc, char** argv);
 
 // The text of --help: every option with its default.
 std::string HelpText();

@@ -3,8 +3,8 @@
 // or a modeless stream of double-clicked items.
 
 #include "Chslet/Chslet.h"
+#include "chslpick/ChoiceWriter.h"
 #include "chslpick/Options.h"
-#include "chslpick/Output.h"
 
 #include <stdexcept>
 
@@ -21,12 +21,12 @@ public:
 
 // Sets the chooser's properties from the options; the items are in PickItems already.
 // Raises EInput for a --select beyond the items.
-void ConfigureChooser(TChooselet& chooser, const TPickOptions& options);
+void ConfigureChooser(TChooselet& chooser, const PickOptions& options);
 
 // Execute. On OK the choice goes to out, which is flushed; on Cancel nothing is written.
 // Returns kExitChosen or kExitCancelled.
-int RunModal(TChooselet& chooser, const TPickOptions& options, TOutput& out);
+int RunModal(TChooselet& chooser, const PickOptions& options, ChoiceWriter& out);
 
 // Show. Each double-clicked item is written and flushed at once, until the user closes the
 // window. Returns kExitChosen.
-int RunModeless(TChooselet& chooser, const TPickOptions& options, TOutput& out);
+int RunModeless(TChooselet& chooser, const PickOptions& options, ChoiceWriter& out);

@@ -2,25 +2,25 @@
 
 #include "chslpick/Pick.h"
 
-TRunErrors::TRunErrors(TChooselet& chooser) : FChooser(chooser) {
+RunErrors::RunErrors(TChooselet& chooser) : FChooser(chooser) {
     FPrevious = Application->OnException;
-    Application->OnException = TExceptionEvent(this, &TRunErrors::Report);
+    Application->OnException = TExceptionEvent(this, &RunErrors::Report);
 }
 
-TRunErrors::~TRunErrors() {
+RunErrors::~RunErrors() {
     Application->OnException = FPrevious;
 }
 
-void TRunErrors::Report(TObject*, const std::exception& e) {
+void RunErrors::Report(TObject*, const std::exception& e) {
     Fail(*e.what() ? e.what() : "unexpected error");
 }
 
-void TRunErrors::Fail(const std::string& message) {
+void RunErrors::Fail(const std::string& message) {
     if (FMessage.empty()) FMessage = message;
     if (TSelectForm* form = FChooser.FormInstance(); form && form->InModalRun())
         form->SetModalResult(mrCancel);
 }
 
-void TRunErrors::ThrowIfFailed() const {
+void RunErrors::ThrowIfFailed() const {
     if (Failed()) throw ERunFailed(FMessage);
 }

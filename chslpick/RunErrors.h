@@ -7,11 +7,11 @@
 
 #include <string>
 
-class TRunErrors : public TObject {
+class RunErrors : public TObject {
 public:
     // Takes over Application->OnException until destroyed.
-    explicit TRunErrors(TChooselet& chooser);
-    ~TRunErrors() override;
+    explicit RunErrors(TChooselet& chooser);
+    ~RunErrors() override;
 
     // Records the first error and ends a modal run (as Cancel would); a modeless loop
     // checks Failed.

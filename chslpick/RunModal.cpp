@@ -2,8 +2,8 @@
 #include "chslpick/Pick.h"
 #include "chslpick/RunErrors.h"
 
-int RunModal(TChooselet& chooser, const TPickOptions& o, TOutput& out) {
-    TRunErrors errors(chooser);
+int RunModal(TChooselet& chooser, const PickOptions& o, ChoiceWriter& out) {
+    RunErrors errors(chooser);
     const int result = chooser.Execute();
     errors.ThrowIfFailed();
     if (result != mrOk) return kExitCancelled;

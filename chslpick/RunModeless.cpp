@@ -2,13 +2,17 @@
 // at once. Closing the window only hides a modeless chooser window, so the loop watches for
 // that between events (each HandleMessage waits for the next event; closing makes some).
 #include "chslpick/Pick.h"
+#include "chslpick/ReaderWatch.h"
 #include "chslpick/RunErrors.h"
+
+#include <unistd.h>
 
 namespace {
 
-class TStreamer : public TObject {
+class DoubleClickWriter : public TObject {
 public:
-    TStreamer(TChooselet& chooser, const TPickOptions& o, TOutput& out, TRunErrors& errors)
+    DoubleClickWriter(TChooselet& chooser, const PickOptions& o, ChoiceWriter& out,
+                      RunErrors& errors)
         : FChooser(chooser), FPrintIndex(o.PrintIndex), FOut(out), FErrors(errors) {}
 
     void DblClickItem(TObject*, int index, AnsiString itemstr) {
@@ -26,16 +30,17 @@ public:
 private:
     TChooselet& FChooser;
     bool FPrintIndex;
-    TOutput& FOut;
-    TRunErrors& FErrors;
+    ChoiceWriter& FOut;
+    RunErrors& FErrors;
 };
 
 } // namespace
 
-int RunModeless(TChooselet& chooser, const TPickOptions& o, TOutput& out) {
-    TRunErrors errors(chooser);
-    TStreamer streamer(chooser, o, out, errors);
-    chooser.SetOnDblClickItem(TDblClickItemEvent(&streamer, &TStreamer::DblClickItem));
+int RunModeless(TChooselet& chooser, const PickOptions& o, ChoiceWriter& out) {
+    RunErrors errors(chooser);
+    DoubleClickWriter streamer(chooser, o, out, errors);
+    chooser.SetOnDblClickItem(TDblClickItemEvent(&streamer, &DoubleClickWriter::DblClickItem));
+    const ReaderWatch watch(STDOUT_FILENO);
     chooser.Show();
     while (!errors.Failed()) {
         const TSelectForm* form = chooser.FormInstance();

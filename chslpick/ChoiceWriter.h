@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
-// Standard output cannot take the choice. Exit status 2.
+// Standard output cannot take the choice (closed, or its reader went away). Exit status 2.
 class EOutput : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-class TOutput {
+class ChoiceWriter {
 public:
-    TOutput(int fd, char terminator) : FFd(fd), FTerminator(terminator) {}
+    ChoiceWriter(int fd, char terminator) : FFd(fd), FTerminator(terminator) {}
     void AddText(std::string_view text);
     void AddPosition(long long position);
     // Writes everything added so far; raises EOutput on a write error.
@@ -25,3 +25,7 @@ private:
     char FTerminator;
     std::string FPending;
 };
+
+// The EOutput for a write that failed with errno err (or for the reason given).
+EOutput OutputError(int err);
+EOutput OutputError(const char* reason);

@@ -1,0 +1,9 @@
+#pragma once
+// The one line on standard error that goes with exit status 2.
+
+#include <string>
+
+// Writes "chslpick: message" as one line (control characters in the message, such as an
+// echoed argument's newline, become spaces). Only the first report of the process is written,
+// whichever thread makes it. Returns the exit status of an error.
+int ReportError(const std::string& message);
