@@ -16,12 +16,15 @@ import json
 import os
 import queue
 import re
+import select
+import socket
 import shutil
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+import hashlib
 
 # ---- geometry of the chooser's window (client coordinates, default font)
 # The list stands at (8, 24) under a title and at (8, 7) without one (the title's line and its
@@ -44,14 +47,41 @@ TIMEOUT = 15  # seconds for any one wait
 
 
 # ---- the table
-# args: the options; input: bytes on standard input (None: /dev/null); steps: what the user
-# does once the window is up (none: no window is expected); out: expected standard output;
-# status: expected exit status; err: a regular expression for the one line on standard error
-# (None: standard error stays empty).
+# args: the options; input: bytes on standard input (None: /dev/null; a FromFile: that file;
+# a Pattern: bytes made where they are used); steps: what the user does once the window is up
+# (none: no window is expected); out: expected standard output (bytes or a Pattern); status:
+# expected exit status; err: a regular expression for the one line on standard error (None:
+# standard error stays empty); env: variables to set (None: unset; a function: of the
+# display's environment); closed: standard streams the program starts without ("stdin",
+# "stdout", "stderr"); stdout="broken": a pipe whose reader is gone before the start;
+# listener: a TCP port that is not an X server ("silent" or "http") is the display.
 
-def row(name, args, input=None, steps=(), out=b"", status=0, err=None, display=True, env=None):
+class FromFile:
+    def __init__(self, path):
+        self.path = path
+
+
+class Pattern:
+    """size bytes of a repeating pattern of every byte value but newline, then end: a large
+    input or output that the table does not hold."""
+
+    def __init__(self, size, end=b""):
+        self.size, self.end = size, end
+
+    def bytes(self):
+        unit = bytes(b for b in range(256) if b != 0x0A)
+        return (unit * (self.size // len(unit) + 1))[:self.size] + self.end
+
+
+def row(name, args, input=None, steps=(), out=b"", status=0, err=None, display=True, env=None,
+        closed=(), stdout=None, listener=None):
     return dict(name=name, args=list(args), input=input, steps=list(steps), out=out,
-                status=status, err=err, display=display, env=env or {})
+                status=status, err=err, display=display, env=env or {}, closed=list(closed),
+                stdout=stdout, listener=listener)
+
+
+BROKEN_PIPE = r"chslpick: cannot write to standard output: Broken pipe"
+NO_DISPLAY = r"chslpick: no display \(cannot open X display '%s': %s\)"
 
 
 ABCD = b"a\nb\nc\nd\n"
@@ -127,6 +157,50 @@ ROWS = [
         b"b\nd\n", 0),
     row("modeless-print-index-sorted", ["--modeless", "--print-index", "--sort", "-0"],
         b"pear\0Apple\0banana\0", [("dblclick", 0), ("line", b"1\0"), ("close",)], b"1\0", 0),
+    # Closed standard streams: never mistaken for the X connection.
+    row("closed-stdin", [], closed=["stdin"], status=2,
+        err=r"chslpick: cannot read standard input: it is closed"),
+    row("closed-stdin-items-from-arguments", ["--", "x", "y"], closed=["stdin"],
+        steps=[("key", "Down"), ("key", "Return")], out=b"y\n"),
+    row("closed-stdout", [], ABCD, closed=["stdout"], status=2,
+        err=r"chslpick: cannot write to standard output: it is closed"),
+    row("closed-stdout-modeless", ["--modeless"], ABCD, closed=["stdout"], status=2,
+        err=r"chslpick: cannot write to standard output: it is closed"),
+    row("closed-stderr-choice-still-made", [], ABCD, [("key", "Down"), ("key", "Return")],
+        b"b\n", closed=["stderr"]),
+    row("closed-stderr-error-still-status-2", [], b"", closed=["stderr"], status=2),
+    # A reader of the output that went away: an output error, never death by SIGPIPE.
+    row("broken-pipe-modal", [], ABCD, [("key", "Return")], stdout="broken", status=2,
+        err=BROKEN_PIPE),
+    row("broken-pipe-modeless-ends-at-once", ["--modeless"], ABCD, stdout="broken", status=2,
+        err=BROKEN_PIPE),
+    row("modeless-reader-goes-away-ends-the-run", ["--modeless"], ABCD,
+        [("dblclick", 1), ("line", b"b\n"), ("close-reader",)], b"b\n", 2, err=BROKEN_PIPE),
+    # Input limits: endless input ends at once and says which limit; large items still work.
+    row("dev-zero-one-endless-item", [], FromFile("/dev/zero"), status=2,
+        err=r"chslpick: an item over the limit of 268435456 bytes \(256 MiB\)"),
+    row("dev-zero-nul-separated-endless-items", ["-0"], FromFile("/dev/zero"), status=2,
+        err=r"chslpick: more items than the limit of 16777216"),
+    row("max-input-takes-its-size", ["--max-input=1K"], b"a\n" * 511 + b"bc",
+        [("key", "End"), ("key", "Return")], b"bc\n"),
+    row("max-input-refuses-a-byte-more", ["--max-input=1K"], b"a\n" * 512 + b"b", status=2,
+        err=r"chslpick: input over the limit of 1024 bytes in all \(see --max-input\)"),
+    row("max-input-zero-refused", ["--max-input=0"], ABCD, status=2,
+        err=r"chslpick: --max-input=0: must be a number of bytes from 1 to 1024G.*",
+        display=False),
+    row("max-input-unknown-suffix-refused", ["--max-input=2T"], ABCD, status=2,
+        err=r"chslpick: --max-input=2T: must be a number of bytes .*", display=False),
+    row("one-100mb-line-chosen", [], Pattern(100_000_000, b"\n"), [("key", "Return")],
+        Pattern(100_000_000, b"\n")),
+    # A display that is there but cannot be used.
+    row("bad-screen-number", [], ABCD, status=2,
+        err=NO_DISPLAY % (r":\d+\.7", "the X server has no screen 7"),
+        env={"DISPLAY": lambda e: e["DISPLAY"] + ".7"}),
+    row("silent-listener-on-the-display-port", [], ABCD, status=2, display=False,
+        listener="silent",
+        err=NO_DISPLAY % (r"127\.0\.0\.1:\d+", "no answer to the X connection setup .*")),
+    row("http-server-on-the-display-port", [], ABCD, status=2, display=False, listener="http",
+        err=NO_DISPLAY % (r"127\.0\.0\.1:\d+", "the connection failed.*")),
     # Information.
     row("version", ["--version"], None, out="VERSION", display=False),
     row("help-lists-every-option", ["--help"], None, out="HELP", display=False),
@@ -135,7 +209,7 @@ ROWS = [
 HELP_OPTIONS = ["--caption", "--title", "--multi", "--sort", "--ok-label", "--cancel-label",
                 "--buttons", "--width", "--height", "--sizeable", "--tool-window", "--position",
                 "--double-click-accepts", "--select", "--print-index", "--modeless", "-0",
-                "--help", "--version"]
+                "--max-input", "--help", "--version"]
 
 
 # ---- running one row (inside its display when it needs one)
@@ -156,27 +230,52 @@ def wait_for_window_manager():
     raise RuntimeError("the window manager did not come up")
 
 
+# How a row's closed standard streams are closed: by the shell, just before it runs the program.
+CLOSE_REDIRECTS = {"stdin": "<&-", "stdout": ">&-", "stderr": "2>&-"}
+
+
 class Program:
     """The binary under test with its standard output read as it arrives."""
 
-    def __init__(self, binary, r, caption):
+    def __init__(self, binary, r, caption, display_env=None):
         env = dict(os.environ)
-        for k, v in r["env"].items():
+        for k, v in dict(display_env or {}, **r["env"]).items():
+            if callable(v):
+                v = v(os.environ)
             if v is None:
                 env.pop(k, None)
             else:
                 env[k] = v
-        args = ["--caption=" + caption] + r["args"]
-        self.proc = subprocess.Popen([binary] + args, env=env,
-                                     stdin=subprocess.PIPE if r["input"] is not None
-                                     else subprocess.DEVNULL,
-                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        if r["input"] is not None:
-            threading.Thread(target=self._feed, args=(r["input"],), daemon=True).start()
+        cmd = [binary, "--caption=" + caption] + r["args"]
+        if r["closed"]:
+            redirects = " ".join(CLOSE_REDIRECTS[s] for s in r["closed"])
+            cmd = ["sh", "-c", 'exec "$@" ' + redirects, "sh"] + cmd
+        data = r["input"].bytes() if isinstance(r["input"], Pattern) else r["input"]
+        if isinstance(data, FromFile):
+            stdin = open(data.path, "rb")
+        else:
+            stdin = subprocess.PIPE if data is not None else subprocess.DEVNULL
+        broken = None
+        if r["stdout"] == "broken":
+            reader, broken = os.pipe()
+            os.close(reader)
+        self.proc = subprocess.Popen(cmd, env=env, stdin=stdin,
+                                     stdout=broken if broken is not None else subprocess.PIPE,
+                                     stderr=subprocess.PIPE)
+        if broken is not None:
+            os.close(broken)
+        if isinstance(data, bytes):
+            threading.Thread(target=self._feed, args=(data,), daemon=True).start()
         self.chunks = queue.Queue()
         self.out = b""
         self.pending = b""
-        threading.Thread(target=self._read, daemon=True).start()
+        self.stop_reading = threading.Event()
+        self.reader = None
+        if self.proc.stdout:
+            self.reader = threading.Thread(target=self._read, daemon=True)
+            self.reader.start()
+        else:
+            self.chunks.put(b"")
 
     def _feed(self, data):
         try:
@@ -186,11 +285,21 @@ class Program:
             pass
 
     def _read(self):
-        while True:
-            chunk = os.read(self.proc.stdout.fileno(), 65536)
+        fd = self.proc.stdout.fileno()
+        while not self.stop_reading.is_set():
+            if not select.select([fd], [], [], 0.05)[0]:
+                continue
+            chunk = os.read(fd, 1 << 20)
             self.chunks.put(chunk)
             if not chunk:
                 return
+        self.chunks.put(b"")
+
+    def close_reader(self):
+        """The reader of standard output goes away, as `| head -n1` does after its line."""
+        self.stop_reading.set()
+        self.reader.join()
+        self.proc.stdout.close()
 
     def read_exactly(self, n):
         """The next n bytes of standard output as they arrive, or fewer at a timeout or EOF."""
@@ -214,13 +323,37 @@ class Program:
         except subprocess.TimeoutExpired:
             self.proc.kill()
             status = "timeout"
+        rest = [self.pending]  # joined once: a 100 MB output comes in thousands of chunks
         while True:
             chunk = self.chunks.get(timeout=TIMEOUT)
             if not chunk:
                 break
-            self.pending += chunk
-        self.out += self.pending
+            rest.append(chunk)
+        self.out += b"".join(rest)
         return status, self.out, self.proc.stderr.read()
+
+
+def start_listener(kind):
+    """A TCP port on this host that accepts connections but is no X server: silent, or
+    answering as a web server does. Returns the DISPLAY that names it."""
+    server = socket.socket()
+    server.bind(("127.0.0.1", 0))
+    server.listen()
+    port = server.getsockname()[1]
+
+    def serve():
+        held = []
+        while True:
+            conn, _ = server.accept()
+            if kind == "http":
+                conn.recv(4096)
+                conn.sendall(b"HTTP/1.0 400 Bad Request\r\n\r\n")
+                conn.close()
+            else:
+                held.append(conn)  # kept open, never answered
+
+    threading.Thread(target=serve, daemon=True).start()
+    return "127.0.0.1:%d" % (port - 6000)
 
 
 def find_window(caption):
@@ -250,6 +383,8 @@ def do_step(step, win, prog, problems):
         got = prog.read_exactly(len(step[1]))
         if got != step[1]:
             problems.append("streamed %r, expected %r" % (got, step[1]))
+    elif kind == "close-reader":
+        prog.close_reader()
     elif kind == "close":
         run(["xdotool", "windowactivate", "--sync", win])
         run(["xdotool", "key", "alt+F4"])
@@ -274,7 +409,8 @@ def run_row(binary, r):
         except RuntimeError as e:
             return dict(infra="%s on %s" % (e, os.environ.get("DISPLAY")))
     caption = "chslpick-test-" + r["name"]
-    prog = Program(binary, r, caption)
+    display_env = {"DISPLAY": start_listener(r["listener"])} if r["listener"] else None
+    prog = Program(binary, r, caption, display_env)
     problems = []
     try:
         if r["steps"]:
@@ -285,25 +421,39 @@ def run_row(binary, r):
         problems.append("step failed: %s" % e)
         prog.proc.kill()
     status, out, err = prog.finish()
-    return dict(status=status, out=out.hex(), err=err.decode("utf-8", "replace"),
+    return dict(status=status, out=summary(out), err=err.decode("utf-8", "replace"),
                 problems=problems)
 
 
-def check(r, got, version):
-    problems = list(got["problems"])
-    out = bytes.fromhex(got["out"])
-    expected = r["out"]
-    if expected == "VERSION":
-        expected = ("chslpick %s\n" % version).encode()
+def summary(out):
+    """Standard output as the outcome carries it: its bytes, or for a large output its length
+    and digest."""
+    if len(out) <= 1 << 16:
+        return out.hex()
+    return "%d bytes, sha256 %s" % (len(out), hashlib.sha256(out).hexdigest())
+
+
+def output_problems(expected, got_out, version):
+    if isinstance(expected, Pattern):
+        want = summary(expected.bytes())
+        return [] if got_out == want else ["stdout %s, expected %s" % (got_out[:200], want)]
+    if not re.fullmatch(r"[0-9a-f]*", got_out):
+        return ["stdout %s, expected %r" % (got_out, expected)]
+    out = bytes.fromhex(got_out)
     if expected == "HELP":
         text = out.decode()
         missing = [o for o in HELP_OPTIONS if o not in text]
-        if missing:
-            problems.append("help does not mention %s" % missing)
+        problems = ["help does not mention %s" % missing] if missing else []
         if "default" not in text.lower():
             problems.append("help names no defaults")
-    elif out != expected:
-        problems.append("stdout %r, expected %r" % (out, expected))
+        return problems
+    if expected == "VERSION":
+        expected = ("chslpick %s\n" % version).encode()
+    return [] if out == expected else ["stdout %r, expected %r" % (out, expected)]
+
+
+def check(r, got, version):
+    problems = list(got["problems"]) + output_problems(r["out"], got["out"], version)
     if got["status"] != r["status"]:
         problems.append("exit status %s, expected %s" % (got["status"], r["status"]))
     err = got["err"]
@@ -343,8 +493,13 @@ def outer(args):
             try:
                 got = json.loads(p.stdout.decode().strip().splitlines()[-1])
             except (IndexError, ValueError):
-                return r, ["runner failed (%d): %s" % (p.returncode, p.stderr.decode()[-2000:])], \
-                    time.monotonic() - started
+                # with-xvfb.sh itself gave up on Xvfb or openbox (a loaded machine): the same.
+                setup = re.search(r"with-xvfb: .*did not start", p.stderr.decode())
+                if setup is None:
+                    return r, ["runner failed (%d): %s" % (p.returncode,
+                                                           p.stderr.decode()[-2000:])], \
+                        time.monotonic() - started
+                got = dict(infra=setup.group(0))
             if "infra" not in got:
                 break
             print("note: %s: %s; again" % (r["name"], got["infra"]), flush=True)
