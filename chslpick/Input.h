@@ -22,7 +22,7 @@ public:
 // stays near the bytes read plus 24 bytes an item.
 constexpr size_t kDefaultMaxInput = size_t{1} << 30; // 1 GiB in all
 constexpr size_t kMaxItemBytes = size_t{256} << 20;  // 256 MiB for one item
-constexpr size_t kMaxItems = size_t{16} << 20;       // 16,777,216 items
+constexpr size_t kMaxItems = size_t{8} << 20;        // 8,388,608 items
 
 struct InputLimits {
     size_t Total = kDefaultMaxInput;

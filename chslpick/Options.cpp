@@ -207,7 +207,7 @@ Options (default in brackets):
   -0, --null              items are NUL-separated on input and output [newline]
       --max-input=SIZE    refuse more than SIZE bytes of input in all; a number with K, M
                           or G for KiB, MiB or GiB [1G]. One item over 256M, or more than
-                          16777216 items, is refused whatever SIZE is
+                          8388608 items, is refused whatever SIZE is
   -h, --help              show this help and exit
       --version           show the version and exit
 

@@ -180,7 +180,7 @@ ROWS = [
     row("dev-zero-one-endless-item", [], FromFile("/dev/zero"), status=2,
         err=r"chslpick: an item over the limit of 268435456 bytes \(256 MiB\)"),
     row("dev-zero-nul-separated-endless-items", ["-0"], FromFile("/dev/zero"), status=2,
-        err=r"chslpick: more items than the limit of 16777216"),
+        err=r"chslpick: more items than the limit of 8388608"),
     row("max-input-takes-its-size", ["--max-input=1K"], b"a\n" * 511 + b"bc",
         [("key", "End"), ("key", "Return")], b"bc\n"),
     row("max-input-refuses-a-byte-more", ["--max-input=1K"], b"a\n" * 512 + b"b", status=2,
