@@ -81,11 +81,13 @@ private:
 };
 
 void ReadAll(int fd, LimitWatch& watch, TSystemBuffer& buffer) {
-    // A regular file's size is known: one buffer of that size (and a byte more, to meet the
-    // end in the same read) usually suffices, and a file over the limit is refused unread.
+    // What is left of a regular file is known: one buffer of that size (and a byte more, to
+    // meet the end in the same read) usually suffices, and a rest over the limit is refused
+    // unread.
     struct stat st {};
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        const auto size = static_cast<size_t>(st.st_size);
+    const off_t at = lseek(fd, 0, SEEK_CUR);
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && at >= 0 && st.st_size > at) {
+        const auto size = static_cast<size_t>(st.st_size - at);
         watch.Check(size);
         buffer.Reserve(size + 1);
     }

@@ -173,7 +173,7 @@ PickOptions ParseOptions(int argc, char** argv) {
 }
 
 std::string HelpText() {
-    return R"(Usage: chslpick [OPTION]... [-- ITEM...]
+    return std::string(R"(Usage: chslpick [OPTION]... [-- ITEM...]
 Lets the user choose from a list in a window and writes the choice to standard output.
 The items are the lines of standard input (bytes kept exactly, CR included; a last line
 without a newline counts), or the ITEMs after "--".
@@ -206,8 +206,10 @@ Options (default in brackets):
                           nothing there) [one modal choice]
   -0, --null              items are NUL-separated on input and output [newline]
       --max-input=SIZE    refuse more than SIZE bytes of input in all; a number with K, M
-                          or G for KiB, MiB or GiB [1G]. One item over 256M, or more than
-                          8388608 items, is refused whatever SIZE is
+                          or G for KiB, MiB or GiB [1G]. One item over )") +
+           std::to_string(kMaxItemBytes >> 20) + R"(M, or more than
+                          )" +
+           std::to_string(kMaxItems) + R"( items, is refused whatever SIZE is
   -h, --help              show this help and exit
       --version           show the version and exit
 
