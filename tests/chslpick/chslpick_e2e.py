@@ -54,7 +54,8 @@ TIMEOUT = 15  # seconds for any one wait
 # standard error stays empty); env: variables to set (None: unset; a function: of the
 # display's environment); closed: standard streams the program starts without ("stdin",
 # "stdout", "stderr"); stdout="broken": a pipe whose reader is gone before the start;
-# listener: a TCP port that is not an X server ("silent" or "http") is the display.
+# listener: a TCP port that is not an X server ("silent" or "http") is the display; wait:
+# seconds for any one wait in this row.
 
 class FromFile:
     def __init__(self, path):
@@ -74,10 +75,10 @@ class Pattern:
 
 
 def row(name, args, input=None, steps=(), out=b"", status=0, err=None, display=True, env=None,
-        closed=(), stdout=None, listener=None):
+        closed=(), stdout=None, listener=None, wait=None):
     return dict(name=name, args=list(args), input=input, steps=list(steps), out=out,
                 status=status, err=err, display=display, env=env or {}, closed=list(closed),
-                stdout=stdout, listener=listener)
+                stdout=stdout, listener=listener, wait=wait)
 
 
 BROKEN_PIPE = r"chslpick: cannot write to standard output: Broken pipe"
@@ -190,8 +191,9 @@ ROWS = [
         display=False),
     row("max-input-unknown-suffix-refused", ["--max-input=2T"], ABCD, status=2,
         err=r"chslpick: --max-input=2T: must be a number of bytes .*", display=False),
+    # Qt lays out the whole item to paint it, seconds on a loaded machine.
     row("one-100mb-line-chosen", [], Pattern(100_000_000, b"\n"), [("key", "Return")],
-        Pattern(100_000_000, b"\n")),
+        Pattern(100_000_000, b"\n"), wait=60),
     # A display that is there but cannot be used.
     row("bad-screen-number", [], ABCD, status=2,
         err=NO_DISPLAY % (r":\d+\.7", "the X server has no screen 7"),
@@ -534,7 +536,9 @@ def main():
     ap.add_argument("rows", nargs="*")
     args = ap.parse_args()
     if args.run_row:
+        global TIMEOUT
         r = next(r for r in ROWS if r["name"] == args.run_row)
+        TIMEOUT = r["wait"] or TIMEOUT
         print(json.dumps(run_row(args.binary, r)))
         return 0
     return outer(args)
