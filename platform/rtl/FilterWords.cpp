@@ -4,6 +4,9 @@
 #include "rtl/FoldCase.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 // A byte with the 0x20 bit set in its folded first byte is looked for with that bit or-ed in:
 // this maps both cases of a letter onto the lower one, and lets through a few other bytes
@@ -17,19 +20,47 @@ TFoldedWord::TFoldedWord(std::string_view word) : FText(word.size(), '\0') {
     FMask = FFirst & 0x20u;
 }
 
+namespace {
+
+constexpr uint64_t kOnes = 0x0101010101010101u;
+constexpr uint64_t kHighs = 0x8080808080808080u;
+
+// A mark (high bit) on every byte of x that is zero, and maybe on some bytes above a zero
+// byte; never none where one is.
+uint64_t ZeroBytes(uint64_t x) {
+    return (x - kOnes) & ~x & kHighs;
+}
+
+} // namespace
+
+bool TFoldedWord::Verify(const unsigned char* p) const {
+    const auto* const w = reinterpret_cast<const unsigned char*>(FText.data());
+    for (size_t k = 0; k < FText.size(); ++k)
+        if (kFoldCase.t[p[k]] != w[k]) return false;
+    return true;
+}
+
+// Eight bytes at a time: the bytes that may start the word are marked at once, and each is
+// then compared in full (which also turns down the false marks).
 bool TFoldedWord::FoundIn(std::string_view text) const {
     const size_t n = FText.size();
     if (text.size() < n) return false;
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* const last = p + (text.size() - n);
-    const auto* const w = reinterpret_cast<const unsigned char*>(FText.data());
-    for (; p <= last; ++p) {
-        if ((*p | FMask) != FFirst) continue;
-        size_t k = 0;
-        while (k < n && kFoldCase.t[p[k]] == w[k])
-            ++k;
-        if (k == n) return true;
+    const auto* const base = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t starts = text.size() - n + 1; // the places where the word could start
+    const uint64_t mask = kOnes * FMask, first = kOnes * FFirst;
+    size_t at = 0;
+    for (; at + 8 <= text.size() && at < starts; at += 8) {
+        uint64_t chunk;
+        std::memcpy(&chunk, base + at, 8);
+        if constexpr (std::endian::native == std::endian::big) chunk = __builtin_bswap64(chunk);
+        for (uint64_t marks = ZeroBytes((chunk | mask) ^ first); marks; marks &= marks - 1) {
+            const size_t i = at + static_cast<size_t>(std::countr_zero(marks)) / 8;
+            if (i >= starts) return false;
+            if (Verify(base + i)) return true;
+        }
     }
+    for (; at < starts; ++at)
+        if ((base[at] | FMask) == FFirst && Verify(base + at)) return true;
     return false;
 }
 

@@ -16,6 +16,7 @@ public:
     bool operator==(const TFoldedWord& other) const { return FText == other.FText; }
 
 private:
+    bool Verify(const unsigned char* p) const; // the word starts at p (within the text)
     std::string FText;
     unsigned char FFirst; // the first byte, folded
     unsigned char FMask;  // what a byte is or-ed with before it is compared with FFirst

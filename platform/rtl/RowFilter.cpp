@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kRowsPerPart = 65536; // fewer rows than this are not worth a thread
+constexpr int kRowsPerPart = 16384; // fewer rows than this are not worth a thread
 constexpr unsigned kMaxParts = 8;
 
 // The rows a scan looks at: count consecutive rows from first, or the listed ones.

@@ -81,8 +81,32 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"BracketIsNotBrace", "x{y", "x[y", false},
                       MatchCase{"NonAsciiBytesCompareExactly", "caf\xc3\xa9", "CAF\xc3\x89", false},
                       MatchCase{"NonAsciiBytesFound", "caf\xc3\xa9s", "\xc3\xa9", true},
-                      MatchCase{"DigitsAndPunctuation", "v1.2-rc3", "2-RC", true}),
+                      MatchCase{"DigitsAndPunctuation", "v1.2-rc3", "2-RC", true},
+                      MatchCase{"WordAcrossEightByteBoundary", "0123456LIB9abcdef", "lib", true},
+                      MatchCase{"WordInTheLastBytes", "0123456789abcdefgLib", "lib", true},
+                      MatchCase{"WordCutOffByTheEnd", "0123456789abcdefgli", "lib", false},
+                      MatchCase{"FirstByteOnlyPastTheLastStart", "0123456789ablxyz", "lxyzw",
+                                false}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// Random texts and words over a few letters of both cases and the bytes next to them,
+// against the reference: the search looks at eight bytes at a time, so every length and
+// position counts.
+TEST(FilterWords, RandomTextsAndWordsAgreeWithTheReference) {
+    static const char kBytes[] = "aAbB`@\x0d-\x01zZ{[\xe1\xc1";
+    std::mt19937 rng(5);
+    auto text = [&](int lo, int hi) {
+        std::string s(static_cast<size_t>(std::uniform_int_distribution<int>(lo, hi)(rng)), ' ');
+        for (char& c : s)
+            c = kBytes[std::uniform_int_distribution<size_t>(0, sizeof kBytes - 2)(rng)];
+        return s;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const std::string t = text(0, 40), w = text(1, 4);
+        ASSERT_EQ(TFilterWords(w).MatchedBy(t), ReferenceMatch(t, w))
+            << "text " << ::testing::PrintToString(t) << " word " << ::testing::PrintToString(w);
+    }
+}
 
 struct ImpliesCase {
     const char* name;
