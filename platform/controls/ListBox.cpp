@@ -123,6 +123,7 @@ TListBoxPeer* TListBox::ListPeer() const {
 // ---- bookkeeping of the current item and the selection
 
 void TListBox::ItemsAltered(const TStringsChange& c, const std::vector<int>* order) {
+    FViewChange = FFilter.Follow(*FItems, c);
     switch (c.kind) {
     case TStringsChange::Inserted:
         if (FMultiSelect)
@@ -160,14 +161,22 @@ void TListBox::ItemsAltered(const TStringsChange& c, const std::vector<int>* ord
         }
         break;
     }
+    KeepCurrentShown();
 }
 
+// Announcements collapsed into one Reset (BeginUpdate..EndUpdate) stay one; any other change
+// is the one just made, announced as it moved the view (if it did).
 void TListBox::ItemsAnnounced(const TStringsChange& c) {
-    if (TListBoxPeer* p = ListPeer()) p->ItemsChanged(c);
+    TListBoxPeer* p = ListPeer();
+    if (!p) return;
+    if (c.kind == TStringsChange::Reset)
+        p->ItemsChanged(c);
+    else if (FViewChange)
+        p->ItemsChanged(*FViewChange);
 }
 
 void TListBox::SetItemIndex(int v) {
-    if (v < 0 || v >= FItems->Count()) v = -1;
+    if (ViewPosition(v) < 0) v = -1;
     if (v == FItemIndex) return;
     FItemIndex = v;
     SyncPeer(TPeerSync::ItemIndex);
@@ -240,18 +249,50 @@ void TListBox::SetItemHeight(int v) {
     SyncPeer(TPeerSync::ItemHeight);
 }
 
+// ---- the filtered view
+
+void TListBox::SetFilter(const AnsiString& text) {
+    if (text == FFilterText) return;
+    FFilterText = text;
+    const bool wasAll = FFilter.ShowsAll();
+    FFilter.Apply(*FItems, text);
+    if (wasAll && FFilter.ShowsAll()) return; // the view did not change
+    KeepCurrentShown();
+    SyncPeer(TPeerSync::View);
+}
+
+int TListBox::ViewCount() const {
+    return FFilter.ShowsAll() ? FItems->Count() : FFilter.Count();
+}
+
+int TListBox::ViewItem(int position) const {
+    if (position < 0 || position >= ViewCount())
+        throw EListError(Format(SysMsg::ListIndexError, {position}));
+    return FFilter.Row(position);
+}
+
+int TListBox::ViewPosition(int item) const {
+    if (item < 0 || item >= FItems->Count()) return -1;
+    return FFilter.ShowsAll() ? item : FFilter.PositionOf(item);
+}
+
+void TListBox::KeepCurrentShown() {
+    if (FItemIndex < 0 || ViewPosition(FItemIndex) >= 0) return;
+    FItemIndex = ViewCount() > 0 ? ViewItem(0) : -1;
+}
+
 // ---- the user's actions
 
-void TListBox::UserSetCurrent(int index) {
-    FItemIndex = index >= 0 && index < FItems->Count() ? index : -1;
+void TListBox::UserSetCurrent(int position) {
+    FItemIndex = position >= 0 && position < ViewCount() ? ViewItem(position) : -1;
 }
 
 void TListBox::UserSetSelected(int first, int last, bool selected) {
     if (!FMultiSelect) return;
     first = std::max(first, 0);
-    last = std::min(last, FItems->Count() - 1);
-    for (int i = first; i <= last; ++i)
-        SetSelectedFlag(i, selected);
+    last = std::min(last, ViewCount() - 1);
+    for (int k = first; k <= last; ++k)
+        SetSelectedFlag(ViewItem(k), selected);
 }
 
 // ---- messages

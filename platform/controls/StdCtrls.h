@@ -2,7 +2,9 @@
 // The standard controls: TLabel, TButton, TListBox.
 
 #include "controls/Controls.h"
+#include "rtl/RowFilter.h"
 
+#include <optional>
 #include <vector>
 
 // A line of text. With AutoSize (the default) it sizes itself to its caption: the text's
@@ -98,6 +100,22 @@ public:
     int ItemHeight() const { return FItemHeight; }
     void SetItemHeight(int v); // values below 1 are ignored
 
+    // The filtered view. The list shows the items whose texts hold every space-separated word
+    // of Filter (ASCII letters without case, as Sorted compares), in the items' order; every
+    // item while Filter has no words. Items, ItemIndex and the selection stay those of the
+    // whole list. While the filter hides items the current item is a shown one or none: a
+    // filter (or a change of the items) that hides it makes the first shown item current, or
+    // none when no item is shown, and setting ItemIndex to a hidden item leaves -1. Hidden
+    // items keep their selection (MultiSelect).
+    const AnsiString& Filter() const { return FFilterText; }
+    void SetFilter(const AnsiString& text);
+    int ViewCount() const;
+    // The item shown at a position of the view; raises EListError "List index out of bounds
+    // (i)" outside 0..ViewCount()-1.
+    int ViewItem(int position) const;
+    // The position at which an item is shown, or -1 when it is hidden or no item.
+    int ViewPosition(int item) const;
+
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
 
@@ -105,9 +123,9 @@ public:
     // LB_SETCURSEL, LB_GETSEL; the rest as any control.
     void WndProc(TMessage& m) override;
 
-    // The user's actions, reported by the widgetset: each updates the list first; the
-    // widgetset then raises the notification with UserClick or UserDblClick.
-    void UserSetCurrent(int index);
+    // The user's actions, reported by the widgetset in positions of the view: each updates the
+    // list first; the widgetset then raises the notification with UserClick or UserDblClick.
+    void UserSetCurrent(int position);
     void UserSetSelected(int first, int last, bool selected);
     void UserClick() { Click(); }
     void UserDblClick() { DblClick(); }
@@ -123,6 +141,7 @@ private:
     void ItemsAltered(const TStringsChange& change, const std::vector<int>* order);
     void ItemsAnnounced(const TStringsChange& change);
     void SetSelectedFlag(int i, bool v);
+    void KeepCurrentShown();
     TListBoxPeer* ListPeer() const;
 
     std::unique_ptr<TListBoxStrings> FItems;
@@ -132,4 +151,7 @@ private:
     bool FMultiSelect = false;
     bool FExtendedSelect = true;
     int FItemHeight = 13;
+    AnsiString FFilterText;
+    TRowFilter FFilter;
+    std::optional<TStringsChange> FViewChange; // how the last change of the items moved the view
 };

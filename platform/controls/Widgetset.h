@@ -29,6 +29,7 @@ enum class TPeerSync {
     Selection,     // a list's selected items
     SelectionMode, // MultiSelect, ExtendedSelect
     ItemHeight,
+    View,        // a list's filter: which of its items are shown
     BorderStyle, // a form's frame (keeps its outer size)
     FormStyle,   // a form's stay-on-top flag
     SizeLimits,  // a form's answer to WM_GETMINMAXINFO may have changed

@@ -35,7 +35,7 @@ void QtListBoxPeer::PushMode() {
 
 void QtListBoxPeer::PushCurrent(bool scroll) {
     const QSignalBlocker block(selectionModel());
-    const int i = FBox->ItemIndex();
+    const int i = FBox->ViewPosition(FBox->ItemIndex());
     const QModelIndex index = i >= 0 ? FModel->index(i) : QModelIndex();
     if (FBox->MultiSelect()) {
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
@@ -67,11 +67,12 @@ void QtListBoxPeer::PushSelection() {
     if (!FBox->MultiSelect()) return PushCurrent(false); // the selection is the current item
     const QSignalBlocker block(selectionModel());
     QItemSelection selection;
-    const int n = FBox->Items()->Count();
+    const int n = FBox->ViewCount();
+    auto selected = [this](int position) { return FBox->Selected(FBox->ViewItem(position)); };
     for (int i = 0; i < n; ++i) {
-        if (!FBox->Selected(i)) continue;
+        if (!selected(i)) continue;
         int last = i;
-        while (last + 1 < n && FBox->Selected(last + 1))
+        while (last + 1 < n && selected(last + 1))
             ++last;
         selection.select(FModel->index(i), FModel->index(last));
         i = last;
@@ -102,6 +103,7 @@ void QtListBoxPeer::Sync(TPeerSync what) {
         PushMode();
         break;
     case TPeerSync::ItemHeight:
+    case TPeerSync::View:
         PushAll();
         break;
     default:
@@ -120,7 +122,8 @@ void QtListBoxPeer::ItemsChanged(const TStringsChange& change) {
     if (reloaded) return PushMode();
     // Qt moved its selection with the rows; the current item may need the model's word.
     const QModelIndex current = currentIndex();
-    if ((current.isValid() ? current.row() : -1) != FBox->ItemIndex()) PushCurrent(false);
+    if ((current.isValid() ? current.row() : -1) != FBox->ViewPosition(FBox->ItemIndex()))
+        PushCurrent(false);
 }
 
 void QtListBoxPeer::Invalidate(const TRect* rect) {

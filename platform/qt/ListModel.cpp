@@ -5,7 +5,7 @@
 #include <QSize>
 
 QtListModel::QtListModel(TListBox& box, QObject* parent)
-    : QAbstractListModel(parent), FBox(&box), FRows(box.Items()->Count()) {}
+    : QAbstractListModel(parent), FBox(&box), FRows(box.ViewCount()) {}
 
 void QtListModel::Detach() {
     beginResetModel();
@@ -20,11 +20,11 @@ int QtListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant QtListModel::data(const QModelIndex& index, int role) const {
     const int row = index.row();
-    if (!FBox || !index.isValid() || row >= FRows || row >= FBox->Items()->Count()) return {};
+    if (!FBox || !index.isValid() || row >= FRows || row >= FBox->ViewCount()) return {};
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return ToQString(FBox->Items()->StringView(row));
+        return ToQString(FBox->Items()->StringView(FBox->ViewItem(row)));
     case Qt::SizeHintRole:
         return QSize(0, FBox->ItemHeight());
     default:
@@ -39,7 +39,7 @@ Qt::ItemFlags QtListModel::flags(const QModelIndex& index) const {
 
 bool QtListModel::ItemsChanged(const TStringsChange& c) {
     if (!FBox) return false;
-    const int count = FBox->Items()->Count();
+    const int count = FBox->ViewCount();
     switch (c.kind) {
     case TStringsChange::Inserted:
         if (c.index > FRows || FRows + c.count != count) return Reload(), true;
@@ -66,6 +66,6 @@ bool QtListModel::ItemsChanged(const TStringsChange& c) {
 
 void QtListModel::Reload() {
     beginResetModel();
-    FRows = FBox ? FBox->Items()->Count() : 0;
+    FRows = FBox ? FBox->ViewCount() : 0;
     endResetModel();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The adapter that lets a QListView read a list box's items where they are: no copy, no
-// widget per item. Text reaches Qt as UTF-8 (invalid bytes show replacement marks); the
-// list box's bytes never change. Every row has the list box's ItemHeight.
+// widget per item. Its rows are the positions of the list box's view (the items its filter
+// shows), and the changes it follows are given in them. Text reaches Qt as UTF-8 (invalid bytes
+// show replacement marks); the list box's bytes never change. Every row has the list box's
+// ItemHeight.
 
 #include "controls/StdCtrls.h"
 
