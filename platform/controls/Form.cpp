@@ -12,6 +12,7 @@ void RegisterControlClasses() {
     RegisterClass(TLabel::StaticClass());
     RegisterClass(TButton::StaticClass());
     RegisterClass(TListBox::StaticClass());
+    RegisterClass(TEdit::StaticClass());
 }
 
 const TClassInfo& TForm::StaticClass() {

@@ -7,6 +7,7 @@ class TForm;
 class TLabel;
 class TButton;
 class TListBox;
+class TEdit;
 class TApplication;
 class TScreen;
 class TCanvas;

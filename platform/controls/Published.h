@@ -11,5 +11,5 @@ template <class C> TClassBuilder<C>& PublishBounds(TClassBuilder<C>& b) {
         .Prop("Height", &TControl::Height, &TControl::SetHeight);
 }
 
-// Registers the classes that form descriptions create (TLabel, TButton, TListBox).
+// Registers the classes that form descriptions create (TLabel, TButton, TListBox, TEdit).
 void RegisterControlClasses();

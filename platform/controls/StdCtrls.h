@@ -1,6 +1,7 @@
 #pragma once
-// The standard controls: TLabel, TButton, TListBox.
+// The standard controls: TLabel, TButton, TListBox, TEdit.
 
+#include "classes/Guard.h"
 #include "controls/Controls.h"
 #include "rtl/RowFilter.h"
 
@@ -154,4 +155,38 @@ private:
     AnsiString FFilterText;
     TRowFilter FFilter;
     std::optional<TStringsChange> FViewChange; // how the last change of the items moved the view
+};
+
+// A line of text for the user to edit. Text is the model's: setting it from code raises no
+// notification; each edit by the user updates Text first, then raises OnChange. With a
+// ListBox linked, the keys that move in a list (Up, Down, PageUp, PageDown, Ctrl+Home,
+// Ctrl+End; with Shift too) go to that list box as if it had the focus, while the edit keeps
+// it: a line that filters a list is typed into and moves in the list at once.
+class TEdit : public TWinControl {
+    PLATFORM_CLASS(TEdit)
+public:
+    explicit TEdit(TComponent* owner);
+    ~TEdit() override;
+
+    const AnsiString& Text() const { return FText; }
+    void SetText(const AnsiString& v);
+    // The list box that takes the moving keys; null: none. It reads null once the list box is
+    // destroyed.
+    TListBox* ListBox() const { return FListBox.Get(); }
+    void SetListBox(TListBox* v) { FListBox = v; }
+
+    TNotifyEvent OnChange;
+
+    // The user edited the text, reported by the widgetset: the text first, then the
+    // notification.
+    void UserSetText(const AnsiString& v) { FText = v; }
+    void UserChange() { Change(); }
+
+protected:
+    TPeerPtr<TControlPeer> MakePeer(TWidgetset& ws) override;
+    virtual void Change() { OnChange(this); }
+
+private:
+    AnsiString FText;
+    TGuarded<TListBox> FListBox;
 };

@@ -99,6 +99,7 @@ public:
     virtual TPeerPtr<TControlPeer> CreateLabelPeer(TLabel& label) = 0;
     virtual TPeerPtr<TControlPeer> CreateButtonPeer(TButton& button) = 0;
     virtual TPeerPtr<TListBoxPeer> CreateListBoxPeer(TListBox& list) = 0;
+    virtual TPeerPtr<TControlPeer> CreateEditPeer(TEdit& edit) = 0;
 
     // The event loop: handle what is pending; wait for and handle at least one event;
     // wake a waiting HandleMessage.

@@ -8,6 +8,7 @@
 #include "qt/ChildPeer.h"
 #include "qt/Convert.h"
 #include "qt/Dispatch.h"
+#include "qt/EditPeer.h"
 #include "qt/FormPeer.h"
 #include "qt/LabelPeer.h"
 #include "qt/ListBoxPeer.h"
@@ -42,6 +43,9 @@ public:
     }
     TPeerPtr<TListBoxPeer> CreateListBoxPeer(TListBox& list) override {
         return TPeerPtr<TListBoxPeer>(new QtListBoxPeer(list, PeerWidget(list.Parent())));
+    }
+    TPeerPtr<TControlPeer> CreateEditPeer(TEdit& edit) override {
+        return TPeerPtr<TControlPeer>(new QtEditPeer(edit, PeerWidget(edit.Parent())));
     }
 
     void ProcessMessages() override {

@@ -1,0 +1,81 @@
+#include "qt/EditPeer.h"
+
+#include "qt/ChildPeer.h"
+#include "qt/Convert.h"
+#include "qt/Dispatch.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+QtEditPeer::QtEditPeer(TEdit& edit, QWidget* parent) : QLineEdit(parent), FEdit(&edit) {
+    const QSignalBlocker block(this);
+    setFocusPolicy(edit.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+    setCursor(Qt::IBeamCursor); // not the form's sizing cursor: a window of its own
+    MirrorChildCommon(*this, edit);
+    SyncText();
+    // textEdited comes from the user's edits only, never from setText.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        Forward([&] {
+            if (!FEdit) return;
+            const QByteArray bytes = text.toUtf8();
+            FEdit->UserSetText(AnsiString(bytes.constData(), static_cast<size_t>(bytes.size())));
+            FEdit->UserChange();
+        });
+    });
+}
+
+// Only a text that differs is set: setText moves the cursor to the end.
+void QtEditPeer::SyncText() {
+    const QString text = ToQString(FEdit->Text());
+    if (text != this->text()) setText(text);
+}
+
+void QtEditPeer::Sync(TPeerSync what) {
+    if (!FEdit) return;
+    const QSignalBlocker block(this);
+    if (what == TPeerSync::Caption)
+        SyncText();
+    else
+        SyncChildCommon(*this, *FEdit, what);
+}
+
+void QtEditPeer::Invalidate(const TRect* rect) {
+    rect ? update(ToQRect(*rect)) : update();
+}
+
+void QtEditPeer::Destroy() {
+    FEdit = nullptr;
+    QtDispatch::DisposeWidget(this);
+}
+
+// Up, Down, PageUp, PageDown as they are; Ctrl+Home and Ctrl+End as the list's Home and End
+// (Home and End alone move the edit's cursor). Shift stays, for a list that extends its
+// selection with it.
+bool QtEditPeer::ForwardToList(QKeyEvent* e) {
+    QWidget* list = FEdit ? PeerWidget(FEdit->ListBox()) : nullptr;
+    if (!list || !list->isEnabled()) return false;
+    Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (mods & ~Qt::ShiftModifier) return false;
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if ((mods & ~Qt::ShiftModifier) != Qt::ControlModifier) return false;
+        mods &= ~Qt::ControlModifier;
+        break;
+    default:
+        return false;
+    }
+    QKeyEvent moved(e->type(), e->key(), mods, e->text(), e->isAutoRepeat(), e->count());
+    QCoreApplication::sendEvent(list, &moved);
+    return true;
+}
+
+void QtEditPeer::keyPressEvent(QKeyEvent* e) {
+    if (!ForwardToList(e)) QLineEdit::keyPressEvent(e);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The peer of an edit line: a QLineEdit, accessible with its text. The user's edits reach the
+// model (text first, then OnChange); text pushed from the model raises nothing. The keys that
+// move in a list go to the edit's linked list box, whose view moves and notifies as for its
+// own keys; Enter and Esc reach the form's dialog keys.
+
+#include "controls/StdCtrls.h"
+
+#include <QLineEdit>
+
+class QtEditPeer : public QLineEdit, public TControlPeer {
+    Q_OBJECT
+public:
+    QtEditPeer(TEdit& edit, QWidget* parent);
+    void Sync(TPeerSync what) override;
+    void Invalidate(const TRect* rect) override;
+    void SetFocus() override { setFocus(Qt::OtherFocusReason); }
+    bool Focused() const override { return hasFocus(); }
+    void Destroy() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void SyncText();
+    bool ForwardToList(QKeyEvent* e);
+    TEdit* FEdit;
+};
