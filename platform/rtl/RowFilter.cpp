@@ -34,15 +34,22 @@ int PartsFor(int count) {
 
 // Consecutive slices of the candidates, one per part, each on a helper thread but the first,
 // which the calling thread scans (it also scans a slice whose thread could not be started).
-// The slices' rows are joined in order.
-std::vector<int> Scan(const TStrings& items, const TFilterWords& words, const TCandidates& c) {
+// The slices' rows are joined in order into out. The vectors keep their memory from one scan
+// to the next, so a keystroke neither grows nor faults in fresh arrays.
+void Scan(const TStrings& items, const TFilterWords& words, const TCandidates& c,
+          std::vector<int>& out, std::vector<std::vector<int>>& found) {
     const int parts = PartsFor(c.count);
+    out.clear();
+    if (parts == 1) return ScanPart(items, words, c, 0, c.count, out);
     auto bound = [&](int p) { return static_cast<int>(int64_t{c.count} * p / parts); };
-    std::vector<std::vector<int>> found(static_cast<size_t>(parts));
+    found.resize(static_cast<size_t>(parts));
     std::vector<std::exception_ptr> errors(static_cast<size_t>(parts));
     auto run = [&](int p) {
         try {
-            ScanPart(items, words, c, bound(p), bound(p + 1), found[static_cast<size_t>(p)]);
+            std::vector<int>& rows = found[static_cast<size_t>(p)];
+            rows.clear();
+            rows.reserve(static_cast<size_t>(bound(p + 1) - bound(p)));
+            ScanPart(items, words, c, bound(p), bound(p + 1), rows);
         } catch (...) {
             errors[static_cast<size_t>(p)] = std::current_exception();
         }
@@ -64,27 +71,40 @@ std::vector<int> Scan(const TStrings& items, const TFilterWords& words, const TC
         t.join();
     for (const std::exception_ptr& e : errors)
         if (e) std::rethrow_exception(e);
-    if (parts == 1) return std::move(found[0]);
     size_t total = 0;
-    for (const auto& f : found)
-        total += f.size();
-    std::vector<int> rows;
-    rows.reserve(total);
-    for (const auto& f : found)
-        rows.insert(rows.end(), f.begin(), f.end());
-    return rows;
+    for (int p = 0; p < parts; ++p)
+        total += found[static_cast<size_t>(p)].size();
+    out.reserve(total);
+    for (int p = 0; p < parts; ++p)
+        out.insert(out.end(), found[static_cast<size_t>(p)].begin(),
+                   found[static_cast<size_t>(p)].end());
 }
 
 } // namespace
 
 std::vector<int> FilterRows(const TStrings& items, const TFilterWords& words, int first,
                             int count) {
-    return Scan(items, words, {nullptr, first, count});
+    std::vector<int> rows;
+    std::vector<std::vector<int>> parts;
+    Scan(items, words, {nullptr, first, count}, rows, parts);
+    return rows;
 }
 
 std::vector<int> FilterRows(const TStrings& items, const TFilterWords& words,
                             const std::vector<int>& within) {
-    return Scan(items, words, {within.data(), 0, static_cast<int>(within.size())});
+    std::vector<int> rows;
+    std::vector<std::vector<int>> parts;
+    Scan(items, words, {within.data(), 0, static_cast<int>(within.size())}, rows, parts);
+    return rows;
+}
+
+// Scans into the spare rows and swaps them in: the last rows stay readable as the candidates.
+void TRowFilter::Rescan(const TStrings& items, const TFilterWords& words, bool withinLast) {
+    const TCandidates c = withinLast ? TCandidates{FRows.data(), 0, static_cast<int>(FRows.size())}
+                                     : TCandidates{nullptr, 0, items.Count()};
+    FLastScanned = c.count;
+    Scan(items, words, c, FSpare, FParts);
+    FRows.swap(FSpare);
 }
 
 void TRowFilter::Apply(const TStrings& items, std::string_view query) {
@@ -93,18 +113,20 @@ void TRowFilter::Apply(const TStrings& items, std::string_view query) {
     const bool reuse = FValid && count == FItemCount && words.Implies(FWords);
     FLastScanned = 0;
     if (reuse && words == FWords) return;
-    if (words.Empty()) {
-        std::vector<int>().swap(FRows);
-    } else if (reuse && !FWords.Empty()) {
-        FLastScanned = static_cast<int>(FRows.size());
-        FRows = FilterRows(items, words, FRows);
-    } else {
-        FLastScanned = count;
-        FRows = FilterRows(items, words, 0, count);
-    }
+    if (words.Empty())
+        Release();
+    else
+        Rescan(items, words, reuse && !FWords.Empty());
     FWords = std::move(words);
     FItemCount = count;
     FValid = true;
+}
+
+// Without words no rows are kept, and no memory for them.
+void TRowFilter::Release() {
+    std::vector<int>().swap(FRows);
+    std::vector<int>().swap(FSpare);
+    std::vector<std::vector<int>>().swap(FParts);
 }
 
 int TRowFilter::LowerBound(int row) const {
@@ -126,7 +148,7 @@ std::optional<TStringsChange> TRowFilter::Follow(const TStrings& items, const TS
     FItemCount = items.Count();
     if (ShowsAll()) return c;
     if (!FValid || c.kind == TStringsChange::Reset) {
-        FRows = FilterRows(items, FWords, 0, FItemCount);
+        Rescan(items, FWords, false);
         FValid = true;
         return TStringsChange{TStringsChange::Reset};
     }

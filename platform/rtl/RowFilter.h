@@ -41,13 +41,17 @@ public:
     int LastScanned() const { return FLastScanned; }
 
 private:
+    void Rescan(const TStrings& items, const TFilterWords& words, bool withinLast);
+    void Release();
     int LowerBound(int row) const;
     std::optional<TStringsChange> FollowChanged(const TStrings& items, int index, int count);
     void Shift(int from, int by);
 
     TFilterWords FWords;
-    std::vector<int> FRows; // ascending; unused while ShowsAll
-    int FItemCount = 0;     // the items the rows were made from
+    std::vector<int> FRows;               // ascending; unused while ShowsAll
+    std::vector<int> FSpare;              // the memory of the rows before, for the next scan
+    std::vector<std::vector<int>> FParts; // each helper's rows during a scan
+    int FItemCount = 0;                   // the items the rows were made from
     int FLastScanned = 0;
     bool FValid = false;
 };
