@@ -320,7 +320,7 @@ void TListBox::WndProc(TMessage& m) {
             return;
         }
         SetItemIndex(i);
-        m.Result = valid ? i : LB_ERR;
+        m.Result = valid && FItemIndex == i ? i : LB_ERR; // a hidden item is not made current
         return;
     case LB_GETSEL:
         m.Result = valid ? (Selected(i) ? 1 : 0) : LB_ERR;

@@ -104,6 +104,9 @@ TEST_F(ListBoxFilter, SettingAHiddenItemCurrentLeavesNone) {
     lb.SetItemIndex(1);
     EXPECT_EQ(lb.ItemIndex(), -1);
     EXPECT_EQ(lb.SelCount(), 0);
+    EXPECT_EQ(lb.Perform(LB_SETCURSEL, 3), 3);
+    EXPECT_EQ(lb.Perform(LB_SETCURSEL, 2), LB_ERR);
+    EXPECT_EQ(lb.ItemIndex(), -1);
 }
 
 TEST_F(ListBoxFilter, TheUsersActionsComeInPositionsOfTheView) {
