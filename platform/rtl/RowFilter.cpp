@@ -90,14 +90,6 @@ std::vector<int> FilterRows(const TStrings& items, const TFilterWords& words, in
     return rows;
 }
 
-std::vector<int> FilterRows(const TStrings& items, const TFilterWords& words,
-                            const std::vector<int>& within) {
-    std::vector<int> rows;
-    std::vector<std::vector<int>> parts;
-    Scan(items, words, {within.data(), 0, static_cast<int>(within.size())}, rows, parts);
-    return rows;
-}
-
 // Scans into the spare rows and swaps them in: the last rows stay readable as the candidates.
 void TRowFilter::Rescan(const TStrings& items, const TFilterWords& words, bool withinLast) {
     const TCandidates c = withinLast ? TCandidates{FRows.data(), 0, static_cast<int>(FRows.size())}

@@ -11,11 +11,8 @@
 #include <optional>
 #include <vector>
 
-// The rows of items (from first, count of them; or those listed in within, ascending) whose
-// texts hold every word, ascending.
+// The rows of items, from first, count of them, whose texts hold every word, ascending.
 std::vector<int> FilterRows(const TStrings& items, const TFilterWords& words, int first, int count);
-std::vector<int> FilterRows(const TStrings& items, const TFilterWords& words,
-                            const std::vector<int>& within);
 
 class TRowFilter {
 public:
