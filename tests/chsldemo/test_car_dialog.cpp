@@ -24,7 +24,7 @@ protected:
     // Clicks "Select your car" on the main form; act runs inside the dialog's modal run.
     void Choose(const std::function<void(QWidget* dialog, QAbstractItemView* list)>& act) {
         WithModalWindow(
-            "Select your car", [this] { Click(*form->Button1); },
+            "Select your car", [this] { ClickOn(*form->Button1); },
             [&](QWidget* dialog) { act(dialog, ChooserList(dialog)); });
         Pump();
     }
@@ -69,7 +69,7 @@ TEST_F(CarDialog, IsTheSortedCarListWithYesAndCancelModalOverTheMainForm) {
         EXPECT_EQ(yes->y(), cancel->y());
         EXPECT_GT(yes->y(), list->geometry().bottom());              // at the bottom
         EXPECT_GT(cancel->geometry().right(), dialog->width() - 16); // at the right
-        Key(dialog, Qt::Key_Escape);
+        KeyTo(dialog, Qt::Key_Escape);
     });
     EXPECT_TRUE(TopLevels("Select your car").empty()) << "each run's dialog is destroyed";
     EXPECT_EQ(form->Chooselet1->FormInstance(), nullptr);
@@ -93,7 +93,7 @@ TEST_P(CarDialogEnds, ShowsOnlyAConfirmedChoice) {
     const EndCase& c = GetParam();
     Choose([](QWidget* dialog, QAbstractItemView* list) {
         ClickRow(list, Row(list, "Bentley"));
-        Key(dialog, Qt::Key_Return);
+        KeyTo(dialog, Qt::Key_Return);
     });
     ASSERT_EQ(Shown(), "Bentley");
 
@@ -113,13 +113,13 @@ INSTANTIATE_TEST_SUITE_P(Table, CarDialogEnds,
                          ::testing::Values(EndCase{"YesButton", "Ferrari",
                                                    [](QWidget* d, QAbstractItemView* l, int row) {
                                                        ClickRow(l, row);
-                                                       Click(Button(d, "okbtn"));
+                                                       ClickOn(Button(d, "okbtn"));
                                                    },
                                                    true},
                                            EndCase{"EnterKey", "Opel",
                                                    [](QWidget* d, QAbstractItemView* l, int row) {
                                                        ClickRow(l, row);
-                                                       Key(d, Qt::Key_Return);
+                                                       KeyTo(d, Qt::Key_Return);
                                                    },
                                                    true},
                                            EndCase{"DoubleClickOnAName", "Volvo",
@@ -130,19 +130,19 @@ INSTANTIATE_TEST_SUITE_P(Table, CarDialogEnds,
                                            EndCase{"CancelButton", "Porsche",
                                                    [](QWidget* d, QAbstractItemView* l, int row) {
                                                        ClickRow(l, row);
-                                                       Click(Button(d, "cancelbtn"));
+                                                       ClickOn(Button(d, "cancelbtn"));
                                                    },
                                                    false},
                                            EndCase{"EscKey", "Porsche",
                                                    [](QWidget* d, QAbstractItemView* l, int row) {
                                                        ClickRow(l, row);
-                                                       Key(d, Qt::Key_Escape);
+                                                       KeyTo(d, Qt::Key_Escape);
                                                    },
                                                    false},
                                            EndCase{"CloseBox", "Porsche",
                                                    [](QWidget* d, QAbstractItemView* l, int row) {
                                                        ClickRow(l, row);
-                                                       CloseBox(d);
+                                                       CloseWindow(d);
                                                    },
                                                    false}),
                          [](const auto& p) { return std::string(p.param.proves); });
@@ -150,31 +150,31 @@ INSTANTIATE_TEST_SUITE_P(Table, CarDialogEnds,
 TEST_F(CarDialog, TheNextRunStartsOnTheItemSelectedWhenTheLastOneClosed) {
     Choose([](QWidget* dialog, QAbstractItemView* list) {
         ClickRow(list, Row(list, "Porsche"));
-        Key(dialog, Qt::Key_Escape); // cancelled: remembered all the same
+        KeyTo(dialog, Qt::Key_Escape); // cancelled: remembered all the same
     });
     EXPECT_EQ(Shown(), "");
     Choose([](QWidget* dialog, QAbstractItemView* list) {
         EXPECT_EQ(CurrentRow(list), Row(list, "Porsche"));
         ClickRow(list, Row(list, "TVR"));
-        Click(Button(dialog, "okbtn"));
+        ClickOn(Button(dialog, "okbtn"));
     });
     EXPECT_EQ(Shown(), "TVR");
     Choose([](QWidget* dialog, QAbstractItemView* list) {
         EXPECT_EQ(CurrentRow(list), Row(list, "TVR"));
         EXPECT_EQ(RowsShown(list), kCarsSorted); // a fresh dialog with the whole list again
-        Key(dialog, Qt::Key_Return);
+        KeyTo(dialog, Qt::Key_Return);
     });
     EXPECT_EQ(Shown(), "TVR");
 }
 
 TEST_F(CarDialog, TheMainFormTakesNoInputMeanwhile) {
     Choose([this](QWidget* dialog, QAbstractItemView*) {
-        Click(*form->Button2); // would show the file list
-        Click(*form->Button1); // would open a second car dialog
+        ClickOn(*form->Button2); // would show the file list
+        ClickOn(*form->Button1); // would open a second car dialog
         Pump();
         EXPECT_TRUE(TopLevels("Select file").empty());
         EXPECT_EQ(TopLevels("Select your car").size(), 1u);
-        Key(dialog, Qt::Key_Escape);
+        KeyTo(dialog, Qt::Key_Escape);
     });
     EXPECT_TRUE(TopLevels("Select file").empty());
 }

@@ -22,13 +22,13 @@ protected:
 
     // Clicks "Show selection" and returns the file list once it is up.
     QWidget* Show() {
-        Click(*form->Button2);
+        ClickOn(*form->Button2);
         QWidget* list = ShownTopLevel("Select file");
         EXPECT_TRUE(WaitUntilUp(list));
         return list;
     }
     void Hide() {
-        Click(*form->Button3);
+        ClickOn(*form->Button3);
         Pump();
     }
 
@@ -84,7 +84,7 @@ TEST_F(FileList, ShowPutsUpTheSizeableToolWindowOverTheUsableMainForm) {
     EXPECT_GT(list->geometry().right(), window->width() - 24);
 
     // The main form still takes input while it is up.
-    Click(*form->Button3);
+    ClickOn(*form->Button3);
     Pump();
     EXPECT_TRUE(TopLevels("Select file").empty());
 }
@@ -167,7 +167,7 @@ TEST_F(FileList, CloseBoxOnlyHidesItAndShowBringsBackTheSameWindowAsLeft) {
     ClickRow(ChooserList(window), Row(window, "gamma.txt"));
     WindowOf(window)->resize(260, 300); // as the window manager does when the user drags the frame
     Pump();
-    CloseBox(window);
+    CloseWindow(window);
     ASSERT_EQ(TopLevels("Select file"), std::vector<QWidget*>{window}); // hidden, not destroyed
     EXPECT_FALSE(window->isVisible());
 
@@ -185,15 +185,15 @@ TEST_F(FileList, TakesNoInputWhileTheCarDialogIsOpen) {
     QWidget* window = Show();
     const int before = CurrentRow(ChooserList(window));
     WithModalWindow(
-        "Select your car", [this] { Click(*form->Button1); },
+        "Select your car", [this] { ClickOn(*form->Button1); },
         [&](QWidget* dialog) {
             DoubleClickRow(ChooserList(window), Row(window, "beta.txt"));
             ClickRow(ChooserList(window), Row(window, "gamma.txt"));
-            Key(window, Qt::Key_Down);
+            KeyTo(window, Qt::Key_Down);
             EXPECT_TRUE(Collected().empty());
             EXPECT_EQ(CurrentRow(ChooserList(window)), before);
             EXPECT_TRUE(window->isVisible());
-            Key(dialog, Qt::Key_Escape);
+            KeyTo(dialog, Qt::Key_Escape);
         });
     ASSERT_TRUE(WaitUntilUp(window));
     DoubleClickRow(ChooserList(window), Row(window, "beta.txt"));

@@ -155,7 +155,7 @@ TEST_F(MainForm, TabWalksButton1ListBox1Button2Button3) {
     const char* order[] = {"Button1", "ListBox1", "Button2", "Button3", "Button1"};
     EXPECT_EQ(QApplication::focusWidget(), window->findChild<QWidget*>(order[0]));
     for (size_t i = 1; i < std::size(order); ++i) {
-        Key(window, Qt::Key_Tab);
+        KeyTo(window, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), window->findChild<QWidget*>(order[i])) << order[i];
     }
 }

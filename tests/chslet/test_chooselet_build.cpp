@@ -1,5 +1,7 @@
 // Building the selection window from the chooser's properties.
-#include "Drive.h"
+#include "support/Chooser.h"
+#include "support/Input.h"
+#include "support/Windows.h"
 
 #include "controls/WinApi.h"
 #include "rtl/Exceptions.h"
@@ -30,6 +32,10 @@ struct FrameRow {
     TFormBorderStyle style;
     int clientWidth, clientHeight; // of the default 280 x 270
 };
+// Names the row in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const FrameRow& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class BuildFrame : public testing::TestWithParam<FrameRow> {};
 
@@ -44,7 +50,7 @@ TEST_P(BuildFrame, BorderStyleFromToolWindowAndSizeable) {
     EXPECT_EQ(f.Height(), 270);
     EXPECT_EQ(f.ClientWidth(), row.clientWidth);
     EXPECT_EQ(f.ClientHeight(), row.clientHeight);
-    EXPECT_EQ(PeerWidget(&f)->size(), QSize(row.clientWidth, row.clientHeight))
+    EXPECT_EQ(WidgetOf(&f)->size(), QSize(row.clientWidth, row.clientHeight))
         << "the real window's client area is the form's";
 }
 
@@ -126,6 +132,10 @@ struct LayoutRow {
     int listTop, listWidth, listHeight;
     int cancelLeft = 0, cancelTop = 0, okLeft = 0, okTop = 0; // ignored when the buttons are hidden
 };
+// Names the row in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const LayoutRow& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class BuildLayout : public testing::TestWithParam<LayoutRow> {};
 

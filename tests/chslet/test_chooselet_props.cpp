@@ -37,6 +37,10 @@ struct SizeWrite {
     int value;
     int stored; // starting from 300
 };
+// Names the row in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const SizeWrite& r, std::ostream* os) {
+    *os << "write " << r.value << ", stores " << r.stored;
+}
 
 class ChooseletSizeRule : public testing::TestWithParam<SizeWrite> {};
 
@@ -50,11 +54,14 @@ TEST_P(ChooseletSizeRule, WidthAndHeightStoreOnlyValuesAbove180) {
     EXPECT_EQ(c.Height(), GetParam().stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ChooseletSizeRule,
-                         testing::Values(SizeWrite{181, 181}, SizeWrite{180, 300},
-                                         SizeWrite{0, 300}, SizeWrite{-5, 300},
-                                         SizeWrite{-2147483647 - 1, 300},
-                                         SizeWrite{2147483647, 2147483647}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChooseletSizeRule,
+    testing::Values(SizeWrite{181, 181}, SizeWrite{180, 300}, SizeWrite{0, 300}, SizeWrite{-5, 300},
+                    SizeWrite{-2147483647 - 1, 300}, SizeWrite{2147483647, 2147483647}),
+    [](const testing::TestParamInfo<SizeWrite>& i) {
+        const int v = i.param.value;
+        return (v < 0 ? "WriteMinus" : "Write") + std::to_string(v < 0 ? -int64_t(v) : v);
+    });
 
 TEST(ChooseletPickItems, CopiesStringsWithValuesAndIgnoresNull) {
     TChooselet c(nullptr);
@@ -141,6 +148,10 @@ struct LayoutRow {
     TButtonLayoutInput in;
     TButtonLayout out;
 };
+// Names the row in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const LayoutRow& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class ButtonLayoutRule : public testing::TestWithParam<LayoutRow> {};
 

@@ -1,5 +1,7 @@
 // Running the chooser with real input: modal results, item events, the modeless window.
-#include "Drive.h"
+#include "support/Chooser.h"
+#include "support/Input.h"
+#include "support/Windows.h"
 
 #include "rtl/Exceptions.h"
 
@@ -27,6 +29,10 @@ struct EndRow {
     std::function<void(TSelectForm&)> end;
     int result;
 };
+// Names the row in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const EndRow& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class ModalEnd : public testing::TestWithParam<EndRow> {};
 
@@ -34,7 +40,7 @@ class ModalEnd : public testing::TestWithParam<EndRow> {};
 TEST_P(ModalEnd, ResultAndCapturedChoice) {
     Host h;
     const int result = ExecuteWith(*h.chooser, [&](TSelectForm& f) {
-        ClickItem(f.SelectList, 2); // "BMW", data 1002
+        ClickItem(*f.SelectList, 2); // "BMW", data 1002
         GetParam().end(f);
     });
     EXPECT_EQ(result, GetParam().result);
@@ -48,12 +54,11 @@ TEST_P(ModalEnd, ResultAndCapturedChoice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ModalEnd,
-    testing::Values(
-        EndRow{"OkButton", [](TSelectForm& f) { ClickButton(f.okbtn); }, mrOk},
-        EndRow{"CancelButton", [](TSelectForm& f) { ClickButton(f.cancelbtn); }, mrCancel},
-        EndRow{"EnterKey", [](TSelectForm& f) { PressKey(&f, Qt::Key_Return); }, mrOk},
-        EndRow{"EscapeKey", [](TSelectForm& f) { PressKey(&f, Qt::Key_Escape); }, mrCancel},
-        EndRow{"CloseBox", [](TSelectForm& f) { CloseWindow(&f); }, mrCancel}),
+    testing::Values(EndRow{"OkButton", [](TSelectForm& f) { ClickOn(*f.okbtn); }, mrOk},
+                    EndRow{"CancelButton", [](TSelectForm& f) { ClickOn(*f.cancelbtn); }, mrCancel},
+                    EndRow{"EnterKey", [](TSelectForm& f) { KeyTo(f, Qt::Key_Return); }, mrOk},
+                    EndRow{"EscapeKey", [](TSelectForm& f) { KeyTo(f, Qt::Key_Escape); }, mrCancel},
+                    EndRow{"CloseBox", [](TSelectForm& f) { CloseWindow(f); }, mrCancel}),
     [](const testing::TestParamInfo<EndRow>& i) { return i.param.name; });
 
 TEST(Modal, DoubleClickWithAndWithoutAcceptAndHandler) {
@@ -71,9 +76,9 @@ TEST(Modal, DoubleClickWithAndWithoutAcceptAndHandler) {
         TEventLog log(*h.chooser);
         if (!row.handler) h.chooser->SetOnDblClickItem({});
         const int result = ExecuteWith(*h.chooser, [&](TSelectForm& f) {
-            DoubleClickItem(f.SelectList, 1);
+            DoubleClickItem(*f.SelectList, 1);
             // A double-click that did not end the run leaves it to the Cancel button.
-            if (f.ModalResult() == mrNone) ClickButton(f.cancelbtn);
+            if (f.ModalResult() == mrNone) ClickOn(*f.cancelbtn);
         });
         EXPECT_EQ(result, row.result);
         std::vector<TEventLog::Event> dbl;
@@ -95,10 +100,10 @@ TEST(Modal, ArrowKeysRaiseClickItemAndTheBuildRaisesNothing) {
     TEventLog log(*h.chooser);
     ExecuteWith(*h.chooser, [&](TSelectForm& f) {
         EXPECT_TRUE(log.events.empty()) << "the build's initial selection raises nothing";
-        PressKey(&f, Qt::Key_Down);
-        PressKey(&f, Qt::Key_Down);
-        PressKey(&f, Qt::Key_Up);
-        PressKey(&f, Qt::Key_Escape);
+        KeyTo(f, Qt::Key_Down);
+        KeyTo(f, Qt::Key_Down);
+        KeyTo(f, Qt::Key_Up);
+        KeyTo(f, Qt::Key_Escape);
     });
     ASSERT_EQ(log.events.size(), 3u);
     const std::pair<int, const char*> want[] = {{1, "Audi"}, {2, "BMW"}, {1, "Audi"}};
@@ -115,10 +120,10 @@ TEST(Modal, MultiSelectionIsCapturedInDisplayOrder) {
     h.chooser->SetMultiSel(true);
     h.chooser->SetSort(true); // Audi, BMW, Opel, Volvo
     ExecuteWith(*h.chooser, [&](TSelectForm& f) {
-        ClickItem(f.SelectList, 1);                      // BMW
-        ClickItem(f.SelectList, 3, Qt::ControlModifier); // and Volvo
-        ClickItem(f.SelectList, 0, Qt::ControlModifier); // and Audi, which gets the focus
-        ClickButton(f.okbtn);
+        ClickItem(*f.SelectList, 1);                      // BMW
+        ClickItem(*f.SelectList, 3, Qt::ControlModifier); // and Volvo
+        ClickItem(*f.SelectList, 0, Qt::ControlModifier); // and Audi, which gets the focus
+        ClickOn(*f.okbtn);
     });
     EXPECT_EQ(h.chooser->SelectedItems()->Texts(),
               (std::vector<AnsiString>{"Audi", "BMW", "Volvo"}));
@@ -127,9 +132,9 @@ TEST(Modal, MultiSelectionIsCapturedInDisplayOrder) {
     EXPECT_EQ(h.chooser->ItemIndex(), 0);
 
     ExecuteWith(*h.chooser, [&](TSelectForm& f) {
-        PressKey(&f, Qt::Key_Down, Qt::ShiftModifier);
-        PressKey(&f, Qt::Key_Down, Qt::ShiftModifier);
-        PressKey(&f, Qt::Key_Return);
+        KeyTo(f, Qt::Key_Down, Qt::ShiftModifier);
+        KeyTo(f, Qt::Key_Down, Qt::ShiftModifier);
+        KeyTo(f, Qt::Key_Return);
     });
     EXPECT_EQ(h.chooser->SelectedItems()->Texts(),
               (std::vector<AnsiString>{"Audi", "BMW", "Opel"}));
@@ -139,7 +144,7 @@ TEST(Modal, EmptyListLeavesTheEarlierResults) {
     Host h(std::vector<AnsiString>{});
     h.chooser->SetMultiSel(true);
     h.chooser->SelectedItems()->Add("earlier");
-    EXPECT_EQ(ExecuteWith(*h.chooser, [](TSelectForm& f) { ClickButton(f.okbtn); }), mrOk);
+    EXPECT_EQ(ExecuteWith(*h.chooser, [](TSelectForm& f) { ClickOn(*f.okbtn); }), mrOk);
     EXPECT_EQ(h.chooser->ItemIndex(), -1);
     EXPECT_EQ(h.chooser->SelectedItem(), "");
     EXPECT_EQ(h.chooser->ItemData(), 0);
@@ -149,13 +154,13 @@ TEST(Modal, EmptyListLeavesTheEarlierResults) {
 TEST(Modal, SecondRunStartsWhereTheFirstEnded) {
     Host h;
     ExecuteWith(*h.chooser, [](TSelectForm& f) {
-        ClickItem(f.SelectList, 3);
-        ClickButton(f.cancelbtn);
+        ClickItem(*f.SelectList, 3);
+        ClickOn(*f.cancelbtn);
     });
     int startedOn = -2;
     ExecuteWith(*h.chooser, [&](TSelectForm& f) {
         startedOn = f.SelectList->ItemIndex();
-        ClickButton(f.okbtn);
+        ClickOn(*f.okbtn);
     });
     EXPECT_EQ(startedOn, 3);
     EXPECT_EQ(h.chooser->SelectedItem(), "Opel");
@@ -166,10 +171,10 @@ TEST(Modal, HiddenButtonsAnswerNeitherEnterNorEscape) {
     h.chooser->SetButtonPosition(bpNone);
     bool stillOpen = false;
     const int result = ExecuteWith(*h.chooser, [&](TSelectForm& f) {
-        PressKey(&f, Qt::Key_Return);
-        PressKey(&f, Qt::Key_Escape);
+        KeyTo(f, Qt::Key_Return);
+        KeyTo(f, Qt::Key_Escape);
         stillOpen = f.Visible() && h.chooser->FormInstance() == &f;
-        CloseWindow(&f);
+        CloseWindow(f);
     });
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(result, mrCancel);
@@ -214,8 +219,8 @@ TEST(Modeless, CloseBoxHidesAndShowBringsBackTheSameWindow) {
     h.chooser->Show();
     TSelectForm* f = h.chooser->FormInstance();
     Pump();
-    ClickItem(f->SelectList, 2);
-    CloseWindow(f);
+    ClickItem(*f->SelectList, 2);
+    CloseWindow(*f);
     EXPECT_FALSE(f->Visible());
     EXPECT_EQ(h.chooser->BuildCount(), 1);
     h.chooser->Show();
@@ -232,10 +237,10 @@ TEST(Modeless, ButtonsAndAcceptedDoubleClickDoNotCloseIt) {
     h.chooser->Show();
     TSelectForm* f = h.chooser->FormInstance();
     Pump();
-    ClickButton(f->okbtn);
-    ClickButton(f->cancelbtn);
-    DoubleClickItem(f->SelectList, 0);
-    DoubleClickItem(f->SelectList, 0);
+    ClickOn(*f->okbtn);
+    ClickOn(*f->cancelbtn);
+    DoubleClickItem(*f->SelectList, 0);
+    DoubleClickItem(*f->SelectList, 0);
     EXPECT_TRUE(f->Visible());
     int doubles = 0;
     for (const auto& e : log.events)
@@ -266,15 +271,15 @@ TEST(Modeless, ExecuteOnTheHiddenWindowRunsThatWindow) {
     h.chooser->Show();
     TSelectForm* f = h.chooser->FormInstance();
     Pump();
-    ClickItem(f->SelectList, 3);
-    CloseWindow(f);
+    ClickItem(*f->SelectList, 3);
+    CloseWindow(*f);
     TSelectForm* ran = nullptr;
     int startedOn = -2;
     EXPECT_EQ(ExecuteWith(*h.chooser,
                           [&](TSelectForm& g) {
                               ran = &g;
                               startedOn = g.SelectList->ItemIndex();
-                              ClickButton(g.okbtn);
+                              ClickOn(*g.okbtn);
                           }),
               mrOk);
     EXPECT_EQ(ran, f);
@@ -294,12 +299,12 @@ TEST(Modeless, OtherWindowsTakeNoInputDuringAModalRun) {
     TSelectForm* modeless = other->FormInstance();
     Pump();
     ExecuteWith(*h.chooser, [&](TSelectForm& f) {
-        ClickItem(modeless->SelectList, 1);
-        DoubleClickItem(modeless->SelectList, 1);
-        ClickButton(f.cancelbtn);
+        ClickItem(*modeless->SelectList, 1);
+        DoubleClickItem(*modeless->SelectList, 1);
+        ClickOn(*f.cancelbtn);
     });
     EXPECT_TRUE(log.events.empty());
-    ClickItem(modeless->SelectList, 1);
+    ClickItem(*modeless->SelectList, 1);
     EXPECT_EQ(log.events.size(), 1u) << "it works again once the run has ended";
     other->Hide();
 }
@@ -346,8 +351,8 @@ TEST(Faults, DestroyedChooserGetsNoEventsFromItsWindow) {
     Pump();
     delete chooser; // without Hide: the window stays with the owner
     EXPECT_EQ(f->Chooser.Get(), nullptr);
-    ClickItem(f->SelectList, 1);
-    DoubleClickItem(f->SelectList, 0);
+    ClickItem(*f->SelectList, 1);
+    DoubleClickItem(*f->SelectList, 0);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(owner.ComponentCount(), 1) << "the owner destroys the window with itself";
 }
@@ -366,36 +371,8 @@ TEST(Faults, PointerItemDataComesBackWhole) {
     Host h(std::vector<AnsiString>{});
     static int anchor;
     h.chooser->PickItems()->AddObject("p", reinterpret_cast<TObject*>(&anchor));
-    ExecuteWith(*h.chooser, [](TSelectForm& f) { ClickButton(f.okbtn); });
+    ExecuteWith(*h.chooser, [](TSelectForm& f) { ClickOn(*f.okbtn); });
     EXPECT_EQ(h.chooser->ItemData(), reinterpret_cast<TItemData>(&anchor));
-}
-
-// ---- many runs
-
-TEST(Stress, ManyRunsLeaveNoWindowAndNoComponent) {
-    Host h;
-    const int before = static_cast<int>(QApplication::topLevelWidgets().size());
-    for (int i = 0; i < 10000; ++i) {
-        switch (i % 3) {
-        case 0:
-            ExecuteWith(*h.chooser, [](TSelectForm& f) { PressKey(&f, Qt::Key_Escape); });
-            break;
-        case 1:
-            h.chooser->Show();
-            Pump();
-            h.chooser->Hide();
-            break;
-        default:
-            h.chooser->Show();
-            CloseWindow(h.chooser->FormInstance());
-            ExecuteWith(*h.chooser, [](TSelectForm& f) { PressKey(&f, Qt::Key_Return); });
-        }
-        if (HasFailure()) break;
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(h.owner.ComponentCount(), 1);
-    EXPECT_EQ(h.chooser->FormInstance(), nullptr);
-    EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), before);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Resizing the selection window: the least size, the size grip and the re-placement of the
 // controls after a size change, driven through the real window with real input.
-#include "Drive.h"
+#include "support/Chooser.h"
+#include "support/Input.h"
+#include "support/Windows.h"
 
 #include "controls/WinApi.h"
 
@@ -70,14 +72,14 @@ LRESULT HitTest(TForm& f, QPoint client) {
 
 // A fresh rendering of the window with its controls.
 QImage Rendered(const TControl* c) {
-    return PeerWidget(c)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return WidgetOf(c)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // What the window shows now: the window system's copy of its last paints (the offscreen
 // platform keeps it in the backing store), without painting anything anew.
 QImage OnScreen(TForm& f) {
     return QGuiApplication::primaryScreen()
-        ->grabWindow(PeerWidget(&f)->winId())
+        ->grabWindow(WidgetOf(&f)->winId())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -116,29 +118,6 @@ QRgb Background(const QImage& image) {
     return image.pixel(1, 1);
 }
 
-// A left-button drag in the window: press at `at`, move on to `at` plus each offset in turn
-// (`each` runs on reaching each one), release at the last place. The pointer goes in steps of
-// a few pixels, as a hand moves it, so that it stays inside a window that follows it.
-void Drag(TForm& f, QPoint at, const std::vector<QPoint>& offsets,
-          const std::function<void()>& each = {}) {
-    QWindow* w = WindowOf(f);
-    QTest::mousePress(w, Qt::LeftButton, {}, at);
-    QPoint last = at;
-    for (const QPoint& d : offsets) {
-        const QPoint from = last, to = at + d;
-        const int steps = std::max(
-            1, (std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) + 2) / 3);
-        for (int i = 1; i <= steps; ++i) {
-            last = from + (to - from) * i / steps;
-            QTest::mouseMove(w, last);
-        }
-        Pump();
-        if (each) each();
-    }
-    QTest::mouseRelease(w, Qt::LeftButton, {}, last);
-    Pump();
-}
-
 // A point of the grip that no control covers in any layout (the buttons of bpBottom and
 // bpRight reach into the grip square's top-left quarter).
 QPoint GripHandle(TForm& f) {
@@ -160,6 +139,10 @@ struct LayoutRow {
     TSizeBy by;
     Placement expected; // at client 320 x 280, the list at Top 7 (no title)
 };
+// Names the row in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const LayoutRow& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class SizingLayout : public testing::TestWithParam<LayoutRow> {};
 
@@ -171,7 +154,7 @@ TEST_P(SizingLayout, ListAndButtonsFollowTheNewClientSize) {
     if (r.by == TSizeBy::Drag)
         Drag(f, GripHandle(f), {{20, 10}, {48, 37}});
     else
-        PeerWidget(&f)->resize(320, 280);
+        WidgetOf(&f)->resize(320, 280);
     Pump();
 
     EXPECT_EQ(BottomRight(f), QPoint(320, 280));
@@ -179,19 +162,19 @@ TEST_P(SizingLayout, ListAndButtonsFollowTheNewClientSize) {
     EXPECT_EQ(f.Height(), 307);
     const Placement& e = r.expected;
     EXPECT_EQ(f.SelectList->BoundsRect(), (TRect{8, 7, 8 + e.listWidth, 7 + e.listHeight}));
-    EXPECT_EQ(PeerWidget(f.SelectList)->geometry(), QRect(8, 7, e.listWidth, e.listHeight))
+    EXPECT_EQ(WidgetOf(f.SelectList)->geometry(), QRect(8, 7, e.listWidth, e.listHeight))
         << "the list's window follows";
     if (r.layout == bpNone) {
         EXPECT_FALSE(f.okbtn->Visible());
         EXPECT_FALSE(f.cancelbtn->Visible());
-        EXPECT_FALSE(PeerWidget(f.okbtn)->isVisible());
-        EXPECT_FALSE(PeerWidget(f.cancelbtn)->isVisible());
+        EXPECT_FALSE(WidgetOf(f.okbtn)->isVisible());
+        EXPECT_FALSE(WidgetOf(f.cancelbtn)->isVisible());
         return;
     }
     EXPECT_EQ(QPoint(f.cancelbtn->Left(), f.cancelbtn->Top()), QPoint(e.cancelLeft, e.cancelTop));
     EXPECT_EQ(QPoint(f.okbtn->Left(), f.okbtn->Top()), QPoint(e.okLeft, e.okTop));
-    EXPECT_EQ(PeerWidget(f.cancelbtn)->pos(), QPoint(e.cancelLeft, e.cancelTop));
-    EXPECT_EQ(PeerWidget(f.okbtn)->pos(), QPoint(e.okLeft, e.okTop));
+    EXPECT_EQ(WidgetOf(f.cancelbtn)->pos(), QPoint(e.cancelLeft, e.cancelTop));
+    EXPECT_EQ(WidgetOf(f.okbtn)->pos(), QPoint(e.okLeft, e.okTop));
 }
 
 constexpr Placement kBottom{304, 232, 237, 247, 154, 247};
@@ -215,6 +198,10 @@ struct ShrinkRow {
     bool toolWindow;
     int width, height;
 };
+// Names the row in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const ShrinkRow& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class SizingShrink : public testing::TestWithParam<ShrinkRow> {};
 
@@ -232,7 +219,7 @@ TEST_P(SizingShrink, DragStopsAtTheBuiltSize) {
     EXPECT_EQ(outer[2], QSize(r.width, r.height));
     EXPECT_EQ(f.MinTrackWidth, r.width);
     EXPECT_EQ(f.MinTrackHeight, r.height);
-    EXPECT_EQ(PeerWidget(&f)->size(), builtClient);
+    EXPECT_EQ(WidgetOf(&f)->size(), builtClient);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SizingShrink,
@@ -246,6 +233,10 @@ struct TrackRow {
     int width, height;
     QSize windowMinimum; // the least client size of the real window
 };
+// Names the row in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const TrackRow& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class SizingTrackSize : public testing::TestWithParam<TrackRow> {};
 
@@ -260,7 +251,7 @@ TEST_P(SizingTrackSize, MinMaxInfoAnswersTheBuiltSizeAndTheWindowKeepsIt) {
     EXPECT_EQ(mmi.ptMaxSize, (TPoint{-3, -4}));
     EXPECT_EQ(mmi.ptMaxPosition, (TPoint{-5, -6}));
     EXPECT_EQ(mmi.ptMaxTrackSize, (TPoint{-9, -10}));
-    EXPECT_EQ(PeerWidget(&f)->minimumSize(), r.windowMinimum);
+    EXPECT_EQ(WidgetOf(&f)->minimumSize(), r.windowMinimum);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -282,6 +273,10 @@ struct StyleRow {
     LRESULT hit;   // at the grip
     bool relayout; // invalidated and the controls re-placed after a size change
 };
+// Names the row in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const StyleRow& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class SizingBorderStyle : public testing::TestWithParam<StyleRow> {};
 
@@ -303,14 +298,14 @@ TEST_P(SizingBorderStyle, GripHitTestAndRelayout) {
     EXPECT_EQ(HitTest(f, GripHandle(f)), r.hit);
     QTest::mouseMove(WindowOf(f), QPoint(1, 1));
     QTest::mouseMove(WindowOf(f), GripHandle(f));
-    EXPECT_EQ(PeerWidget(&f)->cursor().shape(),
+    EXPECT_EQ(WidgetOf(&f)->cursor().shape(),
               r.hit == HTBOTTOMRIGHT ? Qt::SizeFDiagCursor : Qt::ArrowCursor)
         << "the cursor over the grip";
 
     // Offscreen, every resize of a window exposes all of it; the form's own invalidation shows
     // only on a WM_SIZE that comes without a new size.
     {
-        WholePaints paints(PeerWidget(&f));
+        WholePaints paints(WidgetOf(&f));
         SendMessage(f.Handle(), WM_SIZE, SIZE_RESTORED,
                     MAKELPARAM(f.ClientWidth(), f.ClientHeight()));
         Pump();
@@ -347,6 +342,10 @@ struct EdgeRow {
     QPoint fromCorner; // client point relative to the client area's bottom-right corner
     bool onGrip;
 };
+// Names the row in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const EdgeRow& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class SizingGripEdges : public testing::TestWithParam<EdgeRow> {};
 
@@ -418,7 +417,7 @@ TEST(SizingCoveredCorner, CoveredPartShowsAndTakesInputAsTheControl) {
     for (int i = 0; i < 30; ++i)
         h.chooser->PickItems()->Add("file" + std::to_string(i));
     TSelectForm& f = h.Shown();
-    PeerWidget(&f)->resize(f.ClientWidth() + 60, f.ClientHeight() + 50); // room to shrink
+    WidgetOf(&f)->resize(f.ClientWidth() + 60, f.ClientHeight() + 50); // room to shrink
     Pump();
     TListBox& list = *f.SelectList;
     // The list's right edge runs through the middle of the grip square down to the bottom.

@@ -103,6 +103,10 @@ struct BadCase {
     const char* body; // lines inside "object Gadget1: TGadget" of a TTestRoot
     const char* message;
 };
+// Names the row in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const BadCase& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class ReaderErrors : public testing::TestWithParam<BadCase> {};
 

@@ -1,36 +1,38 @@
 // An exception in an event handler reaches the application's report, by default a real modal
 // message box, and the program goes on.
 
-#include "QtTestSupport.h"
+#include "support/ExceptionLog.h"
+#include "support/Input.h"
+#include "support/Modal.h"
+#include "support/TestForm.h"
+#include "support/WindowTest.h"
+#include "support/Windows.h"
+
 #include "rtl/Format.h"
+#include <QtTest/QTest>
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 namespace {
 
-class ExceptionReport : public QtTest {};
+class ExceptionReport : public WindowTest {};
 
 TEST_F(ExceptionReport, AHandlersExceptionShowsTheStopBoxAndTheRunGoesOn) {
     TTestForm form(nullptr);
     form.onOk = [] { throw EStringListError(Format(SysMsg::ListIndexError, {-1})); };
     QString text, title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer watcher; // finds the box while its own loop runs, reads it and presses Enter
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        watcher.stop();
-        text = box->text();
-        title = box->windowTitle();
-        icon = box->icon();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(box->windowHandle()));
-        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
-    });
+    const auto box = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
     const int result = RunModal(form, [&] {
-        watcher.start(10);
-        ClickOn(*form.okbtn); // returns once the box is closed
+        WithModalWindow(
+            box, [&] { ClickOn(*form.okbtn); }, // returns once the box is closed
+            [&](QWidget* shown) {
+                text = box()->text();
+                title = shown->windowTitle();
+                icon = box()->icon();
+                KeyTo(shown, Qt::Key_Return);
+            });
     });
     EXPECT_EQ(text, QStringLiteral("List index out of bounds (-1)"));
     EXPECT_EQ(title, QString::fromStdString(Application->Title()));
@@ -41,20 +43,15 @@ TEST_F(ExceptionReport, AHandlersExceptionShowsTheStopBoxAndTheRunGoesOn) {
 }
 
 TEST_F(ExceptionReport, OnExceptionReplacesTheBox) {
-    struct TCatcher : TObject {
-        std::vector<std::string> seen;
-        void Caught(TObject*, const std::exception& e) { seen.push_back(e.what()); }
-    } catcher;
-    Application->OnException = TExceptionEvent(&catcher, &TCatcher::Caught);
+    ExceptionLog log;
     TTestForm form(nullptr);
     form.onOk = [] { throw EInvalidOperation("handler failed"); };
     const int result = RunModal(form, [&] {
         ClickOn(*form.okbtn);
         EXPECT_EQ(QApplication::activeModalWidget(), WidgetOf(&form));
     });
-    Application->OnException = {};
     EXPECT_EQ(result, mrOk);
-    EXPECT_EQ(catcher.seen, (std::vector<std::string>{"handler failed"}));
+    EXPECT_EQ(log.messages, (std::vector<std::string>{"handler failed"}));
 }
 
 } // namespace

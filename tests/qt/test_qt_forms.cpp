@@ -2,7 +2,14 @@
 // the window system sends a form (WM_SIZE, WM_ERASEBKGND, WM_NCHITTEST, WM_GETMINMAXINFO)
 // with the size grip they make, and what assistive technology reads.
 
-#include "QtTestSupport.h"
+#include "controls/WinApi.h"
+#include "support/Input.h"
+#include "support/Modal.h"
+#include "support/TestForm.h"
+#include "support/WindowTest.h"
+#include "support/Windows.h"
+
+#include <QtTest/QTest>
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -13,7 +20,7 @@
 
 namespace {
 
-class FormPeer : public QtTest {};
+class FormPeer : public WindowTest {};
 
 TEST_F(FormPeer, ADescribedFormGetsItsExactGeometry) {
     TTestForm form(nullptr);
@@ -64,7 +71,7 @@ struct FrameCase {
     *os << c.proves;
 }
 
-class FormFrames : public QtTest, public ::testing::WithParamInterface<FrameCase> {};
+class FormFrames : public WindowTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(FormFrames, BorderStyleSetsTheWindowKindAndSizing) {
     const FrameCase& c = GetParam();
@@ -132,10 +139,10 @@ public:
     }
 };
 
-class GripForm : public QtTest {
+class GripForm : public WindowTest {
 protected:
     void SetUp() override {
-        QtTest::SetUp();
+        WindowTest::SetUp();
         form = std::make_unique<TGripForm>(nullptr);
         form->SetBorderStyle(bsSizeable);
         form->SetPosition(poDesigned);
@@ -194,14 +201,10 @@ TEST_F(GripForm, HitTestOnTheOwnSurfaceGivesTheSizeCursorAndADragResizes) {
     EXPECT_EQ(form->hits.size(), before);
     EXPECT_EQ(WidgetOf(form->okbtn)->cursor().shape(), Qt::ArrowCursor);
 
-    QTest::mousePress(window, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(window, grip + QPoint(40, 30));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, grip + QPoint(40, 30));
+    Drag(window, grip, {{40, 30}});
     QTRY_COMPARE(window->size(), QSize(292 + 40, 263 + 30));
     EXPECT_EQ(form->sizes.back(), (TSize{332, 293}));
-    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(328, 289));
-    QTest::mouseMove(window, QPoint(100, 100)); // smaller than the minimum: held at it
-    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(100, 100));
+    Drag(window, {328, 289}, {{100 - 328, 100 - 289}}); // smaller than the minimum: held at it
     QTRY_COMPARE(window->size(), QSize(292, 263));
     EXPECT_EQ(form->sizes.back(), (TSize{292, 263}));
 }

@@ -2,8 +2,15 @@
 // selection modes, a style change that rebuilds the window, a million items, and bytes that
 // are not UTF-8.
 
-#include "QtTestSupport.h"
+#include "controls/WinApi.h"
+#include "support/Input.h"
+#include "support/Modal.h"
+#include "support/TestForm.h"
+#include "support/WindowTest.h"
+#include "support/Windows.h"
+
 #include "qt/ListModel.h"
+#include <QtTest/QTest>
 
 #include <QAbstractItemView>
 #include <QScrollBar>
@@ -11,18 +18,15 @@
 
 namespace {
 
-class ListBoxPeer : public QtTest {
+class ListBoxPeer : public WindowTest {
 protected:
     void SetUp() override {
-        QtTest::SetUp();
+        WindowTest::SetUp();
         form = std::make_unique<TTestForm>(nullptr);
         ShowAndWait(*form);
         list = form->List;
         view = dynamic_cast<QAbstractItemView*>(WidgetOf(list));
         ASSERT_NE(view, nullptr);
-    }
-    void ClickItem(int i, Qt::KeyboardModifiers mods = {}) {
-        QTest::mouseClick(WindowOf(*form), Qt::LeftButton, mods, ItemPoint(*list, i));
     }
     int QtCurrentRow() const {
         return view->currentIndex().isValid() ? view->currentIndex().row() : -1;
@@ -48,16 +52,16 @@ protected:
 using Events = std::vector<std::string>;
 
 TEST_F(ListBoxPeer, EveryClickOnAnItemNotifiesAlsoOnTheCurrentOne) {
-    ClickItem(2);
-    ClickItem(2);
-    ClickItem(4);
+    ClickItem(*list, 2);
+    ClickItem(*list, 2);
+    ClickItem(*list, 4);
     EXPECT_EQ(form->events, (Events{"click 2", "click 2", "click 4"}));
     EXPECT_EQ(list->ItemIndex(), 4);
     EXPECT_EQ(QtSelectedRows(), (std::vector<int>{4}));
 }
 
 TEST_F(ListBoxPeer, ADoubleClickNotifiesAfterTheClickOfItsFirstPress) {
-    QTest::mouseDClick(WindowOf(*form), Qt::LeftButton, {}, ItemPoint(*list, 1));
+    DoubleClickItem(*list, 1);
     EXPECT_EQ(form->events, (Events{"click 1", "dblclick 1"}));
 }
 
@@ -127,10 +131,10 @@ TEST_F(ListBoxPeer, ChangesFromCodeReachTheViewAndNotifyNothing) {
 TEST_F(ListBoxPeer, ExtendedSelectionFollowsShiftAndCtrl) {
     list->SetMultiSelect(true);
     EXPECT_EQ(view->selectionMode(), QAbstractItemView::ExtendedSelection);
-    ClickItem(1);
-    ClickItem(3, Qt::ShiftModifier);
+    ClickItem(*list, 1);
+    ClickItem(*list, 3, Qt::ShiftModifier);
     EXPECT_EQ(ModelSelectedRows(), (std::vector<int>{1, 2, 3}));
-    ClickItem(2, Qt::ControlModifier);
+    ClickItem(*list, 2, Qt::ControlModifier);
     EXPECT_EQ(ModelSelectedRows(), (std::vector<int>{1, 3}));
     EXPECT_EQ(list->ItemIndex(), 2); // the item with the focus, selected or not
     KeyTo(*form, Qt::Key_Down, Qt::ShiftModifier);
@@ -144,17 +148,17 @@ TEST_F(ListBoxPeer, MultiSelectionWithoutExtendedTogglesEachClick) {
     list->SetMultiSelect(true);
     list->SetExtendedSelect(false);
     EXPECT_EQ(view->selectionMode(), QAbstractItemView::MultiSelection);
-    ClickItem(0);
-    ClickItem(2);
-    ClickItem(0);
+    ClickItem(*list, 0);
+    ClickItem(*list, 2);
+    ClickItem(*list, 0);
     EXPECT_EQ(ModelSelectedRows(), (std::vector<int>{2}));
     EXPECT_EQ(form->events, (Events{"click 0", "click 2", "click 0"}));
 }
 
 TEST_F(ListBoxPeer, StayOnTopSwitchKeepsItemsCurrentItemAndSelection) {
     list->SetMultiSelect(true);
-    ClickItem(1);
-    ClickItem(3, Qt::ControlModifier);
+    ClickItem(*list, 1);
+    ClickItem(*list, 3, Qt::ControlModifier);
     QWidget* window = WidgetOf(form.get());
     form->SetFormStyle(fsStayOnTop);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -227,10 +231,7 @@ protected:
         const QRect slider = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
                                                           QStyle::SC_ScrollBarSlider, bar);
         const QPoint from = bar->mapTo(bar->window(), slider.center());
-        const QPoint to = from + QPoint(0, bar->height());
-        QTest::mousePress(WindowOf(*form), Qt::LeftButton, {}, from);
-        QTest::mouseMove(WindowOf(*form), to);
-        QTest::mouseRelease(WindowOf(*form), Qt::LeftButton, {}, to);
+        Drag(*form, from, {QPoint(0, bar->height())});
     }
 };
 
@@ -310,7 +311,7 @@ TEST_P(MillionRowsPlaces, TheRowUnderAPointIsTheRowDrawnThere) {
         EXPECT_EQ(RowAt(rect.bottomRight()), row);
         EXPECT_EQ(RowAt(rect.bottomLeft() + QPoint(0, 1)), row < kLast ? row + 1 : -1);
         form->events.clear();
-        ClickItem(row);
+        ClickItem(*list, row);
         EXPECT_EQ(list->ItemIndex(), row);
         EXPECT_EQ(form->events, Events{"click " + std::to_string(row)});
     }
@@ -324,12 +325,12 @@ INSTANTIATE_TEST_SUITE_P(Table, MillionRowsPlaces,
 
 TEST_F(MillionRows, AShiftClickAfterScrollingSelectsFromTheFirstClickedRow) {
     list->SetMultiSelect(true);
-    ClickItem(3);
+    ClickItem(*list, 3);
     DragSliderToTheEnd();
     ASSERT_EQ(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
     EXPECT_EQ(list->ItemIndex(), 3); // scrolling moves no item
     const int target = kLast - 2;
-    ClickItem(target, Qt::ShiftModifier);
+    ClickItem(*list, target, Qt::ShiftModifier);
     EXPECT_EQ(list->ItemIndex(), target);
     EXPECT_EQ(list->SelCount(), target - 3 + 1);
     EXPECT_FALSE(list->Selected(2));
@@ -354,11 +355,8 @@ TEST_P(MillionRowsDrags, ADragSelectsTheRowsItCrosses) {
     list->SetMultiSelect(true);
     list->SetItemIndex(500000);
     const int from = TopRow() + c.from, to = TopRow() + c.to;
-    QWindow* window = WindowOf(*form);
-    QTest::mousePress(window, Qt::LeftButton, {}, ItemPoint(*list, from));
-    QTest::mouseMove(window, ItemPoint(*list, (from + to) / 2));
-    QTest::mouseMove(window, ItemPoint(*list, to));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, ItemPoint(*list, to));
+    const QPoint start = ItemPoint(*list, from);
+    Drag(*form, start, {ItemPoint(*list, (from + to) / 2) - start, ItemPoint(*list, to) - start});
     EXPECT_EQ(list->ItemIndex(), to);
     EXPECT_EQ(list->SelCount(), std::abs(to - from) + 1);
     EXPECT_TRUE(list->Selected(std::min(from, to)));
@@ -413,7 +411,7 @@ TEST_F(ListBoxPeer, BytesThatAreNotUtf8ShowReplacementMarksAndComeBackUnchanged)
     list->Items()->AddData(latin1, 42);
     EXPECT_EQ(view->model()->index(1, 0).data().toString(),
               QString::fromUtf8("caf\xEF\xBF\xBD.txt"));
-    ClickItem(1);
+    ClickItem(*list, 1);
     EXPECT_EQ(list->Items()->Strings(list->ItemIndex()), latin1);
     EXPECT_EQ(SendMessage(list->Handle(), LB_GETITEMDATA, 1, 0), 42);
 }

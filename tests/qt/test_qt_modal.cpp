@@ -1,7 +1,13 @@
 // Modal runs on real windows: how a run ends, its refusal of a visible form, the blocking of
 // the program's other windows, nested runs, and buttons that cannot take Enter or Esc.
 
-#include "QtTestSupport.h"
+#include "support/Input.h"
+#include "support/Modal.h"
+#include "support/TestForm.h"
+#include "support/WindowTest.h"
+#include "support/Windows.h"
+
+#include <QtTest/QTest>
 
 #include <QApplication>
 #include <QPointer>
@@ -10,7 +16,7 @@
 
 namespace {
 
-class ModalRun : public QtTest {};
+class ModalRun : public WindowTest {};
 
 struct EndCase {
     const char* proves;
@@ -22,7 +28,7 @@ struct EndCase {
     *os << c.proves;
 }
 
-class ModalRunEnds : public QtTest, public ::testing::WithParamInterface<EndCase> {};
+class ModalRunEnds : public WindowTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(ModalRunEnds, WithTheResultOfTheUsersAction) {
     TTestForm form(nullptr);
@@ -53,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyTo(f, Qt::Key_Space);
                 },
                 mrOk},
-        EndCase{"CloseButton", [](TTestForm& f) { WindowOf(f)->close(); }, mrCancel},
+        EndCase{"CloseButton", [](TTestForm& f) { CloseWindow(f); }, mrCancel},
         EndCase{"HandlerSetsModalResult",
                 [](TTestForm& f) {
                     f.onOk = [&f] { f.SetModalResult(mrRetry); };
@@ -103,7 +109,7 @@ TEST_F(ModalRun, OtherWindowsTakeNoInputUntilItEnds) {
     dialog.SetBounds(400, 400, dialog.Width(), dialog.Height());
     RunModal(dialog, [&] {
         ClickOn(*other.okbtn);
-        QTest::mouseClick(WindowOf(other), Qt::LeftButton, {}, ItemPoint(*other.List, 3));
+        ClickItem(*other.List, 3);
         KeyTo(other, Qt::Key_Down);
         EXPECT_TRUE(other.events.empty());
         EXPECT_EQ(other.List->ItemIndex(), -1);
@@ -112,7 +118,7 @@ TEST_F(ModalRun, OtherWindowsTakeNoInputUntilItEnds) {
     EXPECT_EQ(dialog.events, (std::vector<std::string>{"ok"}));
     WaitUntilUp(other);
     ClickOn(*other.okbtn);
-    QTest::mouseClick(WindowOf(other), Qt::LeftButton, {}, ItemPoint(*other.List, 3));
+    ClickItem(*other.List, 3);
     EXPECT_EQ(other.events, (std::vector<std::string>{"ok", "click 3"}));
 }
 
@@ -147,9 +153,8 @@ TEST_F(ModalRun, HiddenOrDisabledButtonsTakeNeitherEnterNorEsc) {
     const int result = RunModal(form, [&] {
         KeyTo(form, Qt::Key_Return);
         KeyTo(form, Qt::Key_Escape);
-        QCoreApplication::processEvents();
         EXPECT_EQ(form.ModalResult(), mrNone);
-        WindowOf(form)->close();
+        CloseWindow(form);
     });
     EXPECT_EQ(result, mrCancel);
     EXPECT_TRUE(form.events.empty());
@@ -180,17 +185,12 @@ TEST_F(ModalRun, ClosingAModelessFormHidesItAndClosingTheMainFormEndsRun) {
     QTimer::singleShot(0, [&] {
         WaitUntilUp(*main);
         ShowAndWait(side);
-        WindowOf(side)->close();
+        CloseWindow(side);
         EXPECT_FALSE(side.Visible());
         EXPECT_NE(WidgetOf(&side), nullptr); // still built
-        WindowOf(*main)->close();
+        CloseWindow(*main);
     });
-    QTimer reaper;
-    QObject::connect(&reaper, &QTimer::timeout, [] {
-        ADD_FAILURE() << "Run did not end";
-        Application->Terminate();
-    });
-    reaper.start(10000);
+    const Reaper reaper(kReapMs, [] { Application->Terminate(); });
     Application->Run();
     EXPECT_TRUE(Application->Terminated());
     delete Application; // destroys the main form it owns

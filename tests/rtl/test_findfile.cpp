@@ -1,4 +1,5 @@
 #include "rtl/FindFile.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,7 @@ namespace fs = std::filesystem;
 // A fresh, empty directory for each test, removed afterwards.
 class FindFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string templ = (fs::temp_directory_path() / "findfile-XXXXXX").string();
-        ASSERT_NE(mkdtemp(templ.data()), nullptr);
-        dir = templ;
-    }
-    void TearDown() override {
-        if (!dir.empty()) fs::remove_all(dir);
-    }
-
-    AnsiString In(const AnsiString& name) const { return dir + "/" + name; }
+    AnsiString In(const AnsiString& name) const { return dir / name; }
 
     void MakeFile(const AnsiString& name, mode_t mode = 0644) const {
         const int fd = open(In(name).c_str(), O_CREAT | O_WRONLY | O_TRUNC, mode);
@@ -60,7 +52,7 @@ protected:
         return names;
     }
 
-    AnsiString dir;
+    TempDir dir;
 };
 
 time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
@@ -245,7 +237,7 @@ TEST_F(FindFileTest, LargeDirectoryListsEachEntryOnceInDirectoryOrderWithItsOwnS
         close(fd);
     }
     std::vector<AnsiString> expected;
-    DIR* d = opendir(dir.c_str());
+    DIR* d = opendir(dir.Path().c_str());
     ASSERT_NE(d, nullptr);
     while (const dirent* e = readdir(d))
         if (e->d_name[0] != '.') expected.emplace_back(e->d_name);

@@ -1,11 +1,7 @@
-#include "QtTestSupport.h"
+#include "support/TestForm.h"
 
 #include "classes/Resources.h"
-
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
+#include "rtl/Exceptions.h"
 
 namespace {
 
@@ -20,10 +16,11 @@ const char kDescription[] = R"(object TestForm: TTestForm
   Font.Color = clWindowText
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
-  Font.Style = []
+  Font.Style = [fsBold]
   Position = poScreenCenter
   PixelsPerInch = 96
   TextHeight = 13
+  OnCreate = FormCreate
   object title: TLabel
     Left = 8
     Top = 8
@@ -82,6 +79,7 @@ const TClassInfo& TTestForm::StaticClass() {
                                        .Field("List", &TTestForm::List)
                                        .Field("okbtn", &TTestForm::okbtn)
                                        .Field("cancelbtn", &TTestForm::cancelbtn)
+                                       .Method("FormCreate", &TTestForm::FormCreate)
                                        .Method("ListClick", &TTestForm::ListClick)
                                        .Method("ListDblClick", &TTestForm::ListDblClick)
                                        .Method("okbtnClick", &TTestForm::okbtnClick)
@@ -90,8 +88,14 @@ const TClassInfo& TTestForm::StaticClass() {
     return info;
 }
 
-TTestForm::TTestForm(TComponent* owner) : TForm(owner) {
+TTestForm::TTestForm(TComponent* owner, bool failInCreate)
+    : TForm(owner), FFailInCreate(failInCreate) {
     InitFromDescription();
+}
+
+void TTestForm::FormCreate(TObject*) {
+    ++creates;
+    if (FFailInCreate) throw EInvalidOperation("create failed");
 }
 
 void TTestForm::ListClick(TObject*) {
@@ -109,35 +113,4 @@ void TTestForm::okbtnClick(TObject*) {
 
 void TTestForm::cancelbtnClick(TObject*) {
     events.push_back("cancel");
-}
-
-void QtTest::SetUp() {
-    // The windowed tests always run offscreen, also when started without CTest's environment.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    InstallQtWidgetset();
-    Application->Initialize();
-}
-
-// Nothing a test showed stays up for the next one.
-void QtTest::TearDown() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->hide();
-    QCoreApplication::processEvents();
-}
-
-int RunModal(TForm& form, const std::function<void()>& whileUp, int reapMs) {
-    QTimer reaper;
-    reaper.setSingleShot(true);
-    QObject::connect(&reaper, &QTimer::timeout, [&form] {
-        ADD_FAILURE() << "the modal run did not end in time";
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w)) box->done(QMessageBox::Ok);
-        form.SetModalResult(mrAbort);
-    });
-    reaper.start(reapMs);
-    QTimer::singleShot(0, &reaper, [&form, &whileUp] {
-        WaitUntilUp(form);
-        whileUp();
-    });
-    return form.ShowModal();
 }

@@ -1,0 +1,31 @@
+#include "support/Chooser.h"
+
+#include "support/Modal.h"
+#include "support/Windows.h"
+
+int ExecuteWith(TChooselet& chooser, const std::function<void(TSelectForm&)>& act) {
+    int result = mrNone;
+    WithModalWindow([&chooser] { return WidgetOf(chooser.FormInstance()); },
+                    [&] { result = chooser.Execute(); },
+                    [&](QWidget*) { act(*chooser.FormInstance()); });
+    return result;
+}
+
+QAbstractItemView* ChooserList(QWidget* window) {
+    return window ? window->findChild<QAbstractItemView*>("SelectList") : nullptr;
+}
+
+TEventLog::TEventLog(TChooselet& chooser) : FChooser(chooser) {
+    chooser.SetOnClickItem(TClickItemEvent(this, &TEventLog::Click));
+    chooser.SetOnDblClickItem(TDblClickItemEvent(this, &TEventLog::DblClick));
+}
+
+void TEventLog::Click(TObject* sender, int index, AnsiString text) {
+    TSelectForm* f = FChooser.FormInstance();
+    events.push_back({'c', sender, index, text, f && f->Visible()});
+}
+
+void TEventLog::DblClick(TObject* sender, int index, AnsiString text) {
+    TSelectForm* f = FChooser.FormInstance();
+    events.push_back({'d', sender, index, text, f && f->Visible()});
+}

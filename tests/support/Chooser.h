@@ -1,0 +1,37 @@
+#pragma once
+// The chooser's windows in the windowed tests: a modal run of Execute with input inside it,
+// the item events it raises, and the list view of a selection window.
+
+#include "Chslet/Chslet.h"
+
+#include <QAbstractItemView>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+// Runs Execute; `act` runs inside the modal run once the chooser's window is up (see
+// WithModalWindow in support/Modal.h, which also reaps a run that does not end).
+int ExecuteWith(TChooselet& chooser, const std::function<void(TSelectForm&)>& act);
+
+// The list view of a selection window, found by its name as a user's tool would.
+QAbstractItemView* ChooserList(QWidget* window);
+
+// Records the item events a chooser raises.
+class TEventLog : public TObject {
+public:
+    struct Event {
+        char kind; // 'c' click, 'd' double-click
+        TObject* sender;
+        int index;
+        AnsiString text;
+        bool formVisible; // the window was still up when the event ran
+    };
+    explicit TEventLog(TChooselet& chooser);
+    void Click(TObject* sender, int index, AnsiString text);
+    void DblClick(TObject* sender, int index, AnsiString text);
+    std::vector<Event> events;
+
+private:
+    TChooselet& FChooser;
+};
