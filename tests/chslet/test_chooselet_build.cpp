@@ -15,16 +15,7 @@ const std::vector<AnsiString> kCars = {"BMW",      "Audi",    "Mercedes",    "Vo
                                        "Peugoet",  "Opel",    "Rolls Royce", "Bentley", "Wiesmann",
                                        "TVR",      "Audi TT"};
 
-// A host form owning one chooser; whatever the test builds is destroyed with it.
-struct Host {
-    TComponent owner{nullptr};
-    TChooselet* chooser = new TChooselet(&owner);
-    Host() { owner.SetName("HostForm"); }
-    TSelectForm& Build() {
-        chooser->BuildForm();
-        return *chooser->FormInstance();
-    }
-};
+using Host = ChooserHost;
 
 struct FrameRow {
     const char* name;

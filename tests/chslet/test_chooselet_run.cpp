@@ -14,14 +14,10 @@
 
 namespace {
 
-struct Host {
-    TComponent owner{nullptr};
-    TChooselet* chooser = new TChooselet(&owner);
-    explicit Host(std::vector<AnsiString> items = {"Volvo", "Audi", "BMW", "Opel"}) {
-        owner.SetName("HostForm");
-        for (size_t i = 0; i < items.size(); ++i)
-            chooser->PickItems()->AddData(items[i], TItemData(1000 + i));
-    }
+// The chooser of most tests, with four items.
+struct Host : ChooserHost {
+    explicit Host(const std::vector<AnsiString>& items = {"Volvo", "Audi", "BMW", "Opel"})
+        : ChooserHost(items) {}
 };
 
 struct EndRow {

@@ -25,30 +25,15 @@ namespace {
 
 constexpr int kGrip = 16; // SM_CXVSCROLL and SM_CXHSCROLL
 
-// A host owning one chooser; whatever the test builds is destroyed with it.
-struct Host {
-    TComponent owner{nullptr};
-    TChooselet* chooser = new TChooselet(&owner);
-    Host(TButtonPosition layout = bpNone, bool toolWindow = false, bool sizeable = true,
-         int width = 280, int height = 270) {
-        owner.SetName("HostForm");
+// A chooser of the given layout, window kind and size.
+struct Host : ChooserHost {
+    explicit Host(TButtonPosition layout = bpNone, bool toolWindow = false, bool sizeable = true,
+                  int width = 280, int height = 270) {
         chooser->SetButtonPosition(layout);
         chooser->SetToolWindow(toolWindow);
         chooser->SetSizeable(sizeable);
         chooser->SetWidth(width);
         chooser->SetHeight(height);
-    }
-    TSelectForm& Build() {
-        chooser->BuildForm();
-        return *chooser->FormInstance();
-    }
-    // Shows the built window modelessly and waits until it is on the screen.
-    TSelectForm& Shown() {
-        chooser->Show();
-        TSelectForm& f = *chooser->FormInstance();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(WindowOf(f)));
-        Pump();
-        return f;
     }
 };
 

@@ -3,6 +3,29 @@
 #include "support/Modal.h"
 #include "support/Windows.h"
 
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+ChooserHost::ChooserHost(const std::vector<AnsiString>& items) {
+    owner.SetName("HostForm");
+    for (size_t i = 0; i < items.size(); ++i)
+        chooser->PickItems()->AddData(items[i], TItemData(1000 + i));
+}
+
+TSelectForm& ChooserHost::Build() {
+    chooser->BuildForm();
+    return *chooser->FormInstance();
+}
+
+TSelectForm& ChooserHost::Shown() {
+    chooser->Show();
+    TSelectForm& f = *chooser->FormInstance();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(WindowOf(f)));
+    Pump();
+    return f;
+}
+
 int ExecuteWith(TChooselet& chooser, const std::function<void(TSelectForm&)>& act) {
     int result = mrNone;
     WithModalWindow([&chooser] { return WidgetOf(chooser.FormInstance()); },

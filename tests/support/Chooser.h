@@ -10,6 +10,21 @@
 #include <functional>
 #include <vector>
 
+// A host form owning one chooser; whatever a test builds is destroyed with it.
+struct ChooserHost {
+    // Items get the data 1000, 1001, ... in their order.
+    explicit ChooserHost(const std::vector<AnsiString>& items = {});
+    ChooserHost(const ChooserHost&) = delete;
+    ChooserHost& operator=(const ChooserHost&) = delete;
+    // Builds the window without showing it.
+    TSelectForm& Build();
+    // Shows the built window modelessly and waits until it is on the screen.
+    TSelectForm& Shown();
+
+    TComponent owner{nullptr};
+    TChooselet* chooser = new TChooselet(&owner);
+};
+
 // Runs Execute; `act` runs inside the modal run once the chooser's window is up (see
 // WithModalWindow in support/Modal.h, which also reaps a run that does not end).
 int ExecuteWith(TChooselet& chooser, const std::function<void(TSelectForm&)>& act);
