@@ -3,10 +3,14 @@
 // and Enter and Esc still reach the form's buttons. The test form's list: Audi, BMW, Ferrari,
 // Opel, Volvo.
 
-#include "QtTestSupport.h"
+#include "support/Input.h"
+#include "support/TestForm.h"
+#include "support/WindowTest.h"
+#include "support/Windows.h"
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -22,10 +26,10 @@ struct TEditLog : TObject {
     }
 };
 
-class EditPeer : public QtTest {
+class EditPeer : public WindowTest {
 protected:
     void SetUp() override {
-        QtTest::SetUp();
+        WindowTest::SetUp();
         form = std::make_unique<TTestForm>(nullptr);
         edit = new TEdit(form.get());
         edit->SetParent(form.get());

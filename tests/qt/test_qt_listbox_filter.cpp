@@ -2,18 +2,22 @@
 // the user's clicks and keys on them reach the model as items of the whole list.
 // The test form's list: Audi, BMW, Ferrari, Opel, Volvo.
 
-#include "QtTestSupport.h"
+#include "support/Input.h"
+#include "support/TestForm.h"
+#include "support/WindowTest.h"
+#include "support/Windows.h"
 
 #include <QAbstractItemView>
+#include <QTest>
 
 namespace {
 
 using Events = std::vector<std::string>;
 
-class ListBoxFilterPeer : public QtTest {
+class ListBoxFilterPeer : public WindowTest {
 protected:
     void SetUp() override {
-        QtTest::SetUp();
+        WindowTest::SetUp();
         form = std::make_unique<TTestForm>(nullptr);
         ShowAndWait(*form);
         list = form->List;
