@@ -1,28 +1,30 @@
 // The rule that places the list and the buttons of a selection window.
 #include "Chslet/Chslet.h"
+#include "Chslet/Spacing.h"
 
 TButtonLayout ComputeButtonLayout(const TButtonLayoutInput& in) {
     TButtonLayout out;
     switch (in.Layout) {
-    case bpBottom:
-        out.ListWidth = in.W - 16;
-        out.ListHeight = in.H - in.T - in.Hc - 16;
-        out.CancelTop = in.H - in.Hc - 8;
-        out.CancelLeft = in.W - in.Wc - 8;
-        out.OkTop = in.H - in.Ho - 8;
-        out.OkLeft = in.W - 2 * in.Wc - 16; // from the cancel button's width, not its own
+    case bpBottom: // the buttons in a row below the list, Cancel at the right
+        out.ListWidth = in.ClientWidth - 2 * kEdgeMargin;
+        out.ListHeight = in.ClientHeight - in.ListTop - in.CancelHeight - kControlGap - kEdgeMargin;
+        out.CancelTop = in.ClientHeight - in.CancelHeight - kEdgeMargin;
+        out.CancelLeft = in.ClientWidth - in.CancelWidth - kEdgeMargin;
+        out.OkTop = in.ClientHeight - in.OkHeight - kEdgeMargin;
+        // from the cancel button's width, not its own
+        out.OkLeft = in.ClientWidth - 2 * in.CancelWidth - kControlGap - kEdgeMargin;
         break;
-    case bpRight:
-        out.ListWidth = in.W - in.Wc - 24;
-        out.ListHeight = in.H - in.T - 8;
-        out.CancelTop = in.H - 2 * in.Hc - 16;
-        out.CancelLeft = in.W - in.Wc - 8;
-        out.OkTop = in.H - in.Ho - 8;
+    case bpRight: // the buttons in a column right of the list, OK at the bottom
+        out.ListWidth = in.ClientWidth - in.CancelWidth - kControlGap - 2 * kEdgeMargin;
+        out.ListHeight = in.ClientHeight - in.ListTop - kEdgeMargin;
+        out.CancelTop = in.ClientHeight - 2 * in.CancelHeight - kControlGap - kEdgeMargin;
+        out.CancelLeft = in.ClientWidth - in.CancelWidth - kEdgeMargin;
+        out.OkTop = in.ClientHeight - in.OkHeight - kEdgeMargin;
         out.OkLeft = out.CancelLeft;
         break;
     case bpNone:
-        out.ListWidth = in.W - 16;
-        out.ListHeight = in.H - in.T - 16;
+        out.ListWidth = in.ClientWidth - 2 * kEdgeMargin;
+        out.ListHeight = in.ClientHeight - in.ListTop - 2 * kEdgeMargin;
         out.HideButtons = true;
         break;
     default:
@@ -33,9 +35,13 @@ TButtonLayout ComputeButtonLayout(const TButtonLayoutInput& in) {
 }
 
 void TSelectForm::ApplyButtonLayout() {
-    const TButtonLayout r =
-        ComputeButtonLayout({ClientWidth(), ClientHeight(), SelectList->Top(), cancelbtn->Width(),
-                             cancelbtn->Height(), okbtn->Height(), ButtonLayout});
+    const TButtonLayout r = ComputeButtonLayout({.ClientWidth = ClientWidth(),
+                                                 .ClientHeight = ClientHeight(),
+                                                 .ListTop = SelectList->Top(),
+                                                 .CancelWidth = cancelbtn->Width(),
+                                                 .CancelHeight = cancelbtn->Height(),
+                                                 .OkHeight = okbtn->Height(),
+                                                 .Layout = ButtonLayout});
     if (!r.Places) return;
     SelectList->SetWidth(r.ListWidth);
     SelectList->SetHeight(r.ListHeight);

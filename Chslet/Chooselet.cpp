@@ -33,22 +33,12 @@ namespace {
 const bool kRegistered = (RegisterClass(TChooselet::StaticClass()), true);
 } // namespace
 
+// Every field starts at its declared default (Chslet.h).
 TChooselet::TChooselet(TComponent* owner) : TComponent(owner) {
-    FPickItems = std::make_unique<TStringList>();
-    FSelectedItems = std::make_unique<TStringList>();
-    FItemIndex = -1;
-    FSelectedItem.clear();
-    FWidth = 280;
-    FHeight = 270;
-    FCancelCaption = "Cancel";
-    FOkCaption = "OK";
-    FBuildCount = 0;
+    InstallChslet();
 }
 
-TChooselet::~TChooselet() {
-    FSelectedItems.reset();
-    FPickItems.reset();
-}
+TChooselet::~TChooselet() = default;
 
 void TChooselet::SetPickItems(const TStrings* value) {
     if (value) FPickItems->Assign(*value);

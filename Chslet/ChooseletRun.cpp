@@ -1,5 +1,6 @@
 // TChooselet: building the selection window and running it modally or modelessly.
 #include "Chslet/Chslet.h"
+#include "Chslet/Spacing.h"
 
 #include "controls/WinApi.h"
 
@@ -58,15 +59,19 @@ void TChooselet::BuildForm() {
     list.SetMultiSelect(FMultiSel);
     list.SetSorted(FSort);
 
+    // The second item first, then the real start. The first assignment looks redundant but is
+    // kept: with an ItemIndex the list does not hold, or in a multi-selection list, what the
+    // list shows is the list box's answer to both assignments, and hosts rely on that. An
+    // empty list ignores it.
     list.SetItemIndex(1);
     if (list.Items()->Count() > 0) list.SetItemIndex(FItemIndex == -1 ? 0 : FItemIndex);
 
     if (!FShowTitle) {
         TLabel& t = *form->title;
         t.SetVisible(false);
-        list.SetTop(list.Top() - t.Height() - 4);
-        list.SetHeight(list.Height() + t.Height() + 4);
-        list.SetLeft(8);
+        list.SetTop(list.Top() - t.Height() - kTitleGap);
+        list.SetHeight(list.Height() + t.Height() + kTitleGap);
+        list.SetLeft(kEdgeMargin);
     }
     form->ApplyButtonLayout();
     ++FBuildCount;

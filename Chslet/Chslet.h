@@ -29,15 +29,21 @@ PLATFORM_EVENT(TDblClickItemEvent, TObject* /*Sender*/, int /*index*/, AnsiStrin
 
 class TChooselet;
 
+// Makes the chooser's library ready in this program: installs the Qt widgetset as the window
+// system, unless the program installed one of its own. Cheap and idempotent. Every chooser and
+// selection window calls it when made; a host calls it first when it needs the window system
+// before its first chooser (its own forms, or its arguments for Application->Initialize).
+void InstallChslet();
+
 // ---- the button layout rule, usable without any window ----
 
 struct TButtonLayoutInput {
-    int W;      // client width
-    int H;      // client height
-    int T;      // the list's Top
-    int Wc;     // cancel button's width
-    int Hc;     // cancel button's height
-    int Ho;     // OK button's height
+    int ClientWidth;
+    int ClientHeight;
+    int ListTop;
+    int CancelWidth;
+    int CancelHeight;
+    int OkHeight;
     int Layout; // a TButtonPosition; any other value places nothing
 };
 
@@ -173,10 +179,10 @@ private:
 
     AnsiString FCaption;
     AnsiString FTitle;
-    std::unique_ptr<TStringList> FPickItems;
+    std::unique_ptr<TStringList> FPickItems = std::make_unique<TStringList>();
     int FItemIndex = -1;
     AnsiString FSelectedItem;
-    std::unique_ptr<TStringList> FSelectedItems;
+    std::unique_ptr<TStringList> FSelectedItems = std::make_unique<TStringList>();
     TButtonPosition FButtonPosition = bpBottom;
     bool FMultiSel = false;
     bool FSort = false;

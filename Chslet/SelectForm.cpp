@@ -24,6 +24,7 @@ const bool kRegistered = (RegisterClass(TSelectForm::StaticClass()), true);
 } // namespace
 
 TSelectForm::TSelectForm(TComponent* owner) : TForm(owner) {
+    InstallChslet();
     InitFromDescription();
 }
 

@@ -2,9 +2,10 @@
 include(CMakePackageConfigHelpers)
 set(CHSL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Chslet)
 
-install(TARGETS platform_core platform_qt Chslet EXPORT ChsletTargets
+install(TARGETS platform_core platform_qt Chslet Chslet_startup EXPORT ChsletTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/chslet
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/chslet)
 foreach(layer rtl classes controls)
     install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/${layer}
