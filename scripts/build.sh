@@ -19,7 +19,7 @@ while [[ $# -gt 0 ]]; do
     --sanitize) dir=$root/build-asan; args+=(-DCHSL_SANITIZE=ON -DCHSL_BENCH=OFF) ;;
     --fuzz) dir=$root/build-fuzz
         args+=(-DCHSL_FUZZ=ON -DCHSL_TESTS=OFF -DCHSL_BENCH=OFF
-               -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang)
+               -DCMAKE_CXX_COMPILER=clang++)
         targets=(--target fuzz_dfm) ;;
     --) shift; [[ $# -gt 0 ]] && targets=(--target "$@"); break ;;
     *) echo "build.sh: unknown option $1" >&2; exit 2 ;;

@@ -1,6 +1,7 @@
 #pragma once
-// The Qt widgetset: installs itself as the controls' window system. Every program that links
-// platform_qt gets it at start-up (qt/register/QtAutoRegister.cpp); no Qt type appears here.
+// The Qt widgetset: the controls' window system once installed. The chooser's library installs
+// it (InstallChslet); a program on the platform alone calls InstallQtWidgetset itself. No Qt
+// type appears here.
 
 // Installs the Qt widgetset (idempotent). The QApplication is created on first need, with the
 // arguments given to TApplication::Initialize or else with the program's name alone.
