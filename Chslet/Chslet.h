@@ -30,9 +30,9 @@ PLATFORM_EVENT(TDblClickItemEvent, TObject* /*Sender*/, int /*index*/, AnsiStrin
 class TChooselet;
 
 // Makes the chooser's library ready in this program: installs the Qt widgetset as the window
-// system, unless the program installed one of its own. Cheap and idempotent. Every chooser and
-// selection window calls it when made; a host calls it first when it needs the window system
-// before its first chooser (its own forms, or its arguments for Application->Initialize).
+// system, unless the program installed one of its own. Cheap and idempotent. A host need not
+// call it: the start-up object linked with Chslet calls it before main (Startup.cpp), and every
+// chooser and selection window calls it again when made.
 void InstallChslet();
 
 // ---- the button layout rule, usable without any window ----
