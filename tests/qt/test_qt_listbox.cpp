@@ -28,16 +28,6 @@ protected:
         view = dynamic_cast<QAbstractItemView*>(WidgetOf(list));
         ASSERT_NE(view, nullptr);
     }
-    int QtCurrentRow() const {
-        return view->currentIndex().isValid() ? view->currentIndex().row() : -1;
-    }
-    std::vector<int> QtSelectedRows() const {
-        std::vector<int> rows;
-        for (const QModelIndex& i : view->selectionModel()->selectedIndexes())
-            rows.push_back(i.row());
-        std::sort(rows.begin(), rows.end());
-        return rows;
-    }
     std::vector<int> ModelSelectedRows() const {
         std::vector<int> rows;
         for (int i = 0; i < list->Items()->Count(); ++i)
@@ -57,7 +47,7 @@ TEST_F(ListBoxPeer, EveryClickOnAnItemNotifiesAlsoOnTheCurrentOne) {
     ClickItem(*list, 4);
     EXPECT_EQ(form->events, (Events{"click 2", "click 2", "click 4"}));
     EXPECT_EQ(list->ItemIndex(), 4);
-    EXPECT_EQ(QtSelectedRows(), (std::vector<int>{4}));
+    EXPECT_EQ(SelectedRows(view), (std::vector<int>{4}));
 }
 
 TEST_F(ListBoxPeer, ADoubleClickNotifiesAfterTheClickOfItsFirstPress) {
@@ -91,7 +81,7 @@ TEST_P(ListBoxKeys, EachMoveOfTheCurrentItemNotifiesOnce) {
     list->SetFocus();
     KeyTo(*form, c.key);
     EXPECT_EQ(list->ItemIndex(), c.current);
-    EXPECT_EQ(QtCurrentRow(), c.current);
+    EXPECT_EQ(CurrentRow(view), c.current);
     EXPECT_EQ(form->events, c.notifies ? Events{"click " + std::to_string(c.current)} : Events{});
 }
 
@@ -108,21 +98,21 @@ INSTANTIATE_TEST_SUITE_P(Table, ListBoxKeys,
 
 TEST_F(ListBoxPeer, ChangesFromCodeReachTheViewAndNotifyNothing) {
     list->SetItemIndex(3);
-    EXPECT_EQ(QtCurrentRow(), 3);
+    EXPECT_EQ(CurrentRow(view), 3);
     list->Items()->Insert(0, "Alfa Romeo");
     EXPECT_EQ(list->ItemIndex(), 4);
-    EXPECT_EQ(QtCurrentRow(), 4);
+    EXPECT_EQ(CurrentRow(view), 4);
     list->Items()->Delete(4);
-    EXPECT_EQ(QtCurrentRow(), -1);
+    EXPECT_EQ(CurrentRow(view), -1);
     list->SetMultiSelect(true);
     list->SetSelected(1, true);
     list->SetSelected(2, true);
-    EXPECT_EQ(QtSelectedRows(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(SelectedRows(view), (std::vector<int>{1, 2}));
     list->SetSorted(true);
     list->Items()->Add("Bentley");
     EXPECT_EQ(view->model()->rowCount(), 6);
     EXPECT_EQ(view->model()->index(2, 0).data().toString(), QStringLiteral("Bentley"));
-    EXPECT_EQ(QtSelectedRows(), ModelSelectedRows());
+    EXPECT_EQ(SelectedRows(view), ModelSelectedRows());
     list->SetFocus(); // gaining the focus does not invent a current item
     EXPECT_EQ(list->ItemIndex(), -1);
     EXPECT_TRUE(form->events.empty());
@@ -139,8 +129,8 @@ TEST_F(ListBoxPeer, ExtendedSelectionFollowsShiftAndCtrl) {
     EXPECT_EQ(list->ItemIndex(), 2); // the item with the focus, selected or not
     KeyTo(*form, Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(list->ItemIndex(), 3);
-    EXPECT_EQ(ModelSelectedRows(), QtSelectedRows());
-    EXPECT_EQ(list->SelCount(), static_cast<int>(QtSelectedRows().size()));
+    EXPECT_EQ(ModelSelectedRows(), SelectedRows(view));
+    EXPECT_EQ(list->SelCount(), static_cast<int>(SelectedRows(view).size()));
     EXPECT_EQ(form->events.size(), 4u);
 }
 
@@ -165,8 +155,8 @@ TEST_F(ListBoxPeer, StayOnTopSwitchKeepsItemsCurrentItemAndSelection) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(WidgetOf(list), view); // the same controls
     EXPECT_EQ(view->model()->rowCount(), 5);
-    EXPECT_EQ(QtCurrentRow(), 3);
-    EXPECT_EQ(QtSelectedRows(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(CurrentRow(view), 3);
+    EXPECT_EQ(SelectedRows(view), (std::vector<int>{1, 3}));
     form->SetFormStyle(fsStayOnTop); // the style it has: nothing happens
     EXPECT_EQ(ModelSelectedRows(), (std::vector<int>{1, 3}));
 }
@@ -361,7 +351,7 @@ TEST_P(MillionRowsDrags, ADragSelectsTheRowsItCrosses) {
     EXPECT_EQ(list->SelCount(), std::abs(to - from) + 1);
     EXPECT_TRUE(list->Selected(std::min(from, to)));
     EXPECT_TRUE(list->Selected(std::max(from, to)));
-    EXPECT_EQ(QtSelectedRows().size(), static_cast<size_t>(list->SelCount()));
+    EXPECT_EQ(SelectedRows(view).size(), static_cast<size_t>(list->SelCount()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MillionRowsDrags,
@@ -396,7 +386,7 @@ TEST_P(ClickBelowTheRows, MovesToNoRow) {
     EXPECT_FALSE(view->indexAt(below).isValid());
     ClickOn(*list, {}, view->viewport()->mapTo(view, below));
     EXPECT_EQ(list->ItemIndex(), last - 1);
-    EXPECT_EQ(QtSelectedRows(), (std::vector<int>{last - 1}));
+    EXPECT_EQ(SelectedRows(view), (std::vector<int>{last - 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ClickBelowTheRows,

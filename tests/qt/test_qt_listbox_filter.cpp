@@ -30,16 +30,6 @@ protected:
             rows << view->model()->index(r, 0).data(role).toString();
         return rows;
     }
-    int QtCurrentRow() const {
-        return view->currentIndex().isValid() ? view->currentIndex().row() : -1;
-    }
-    std::vector<int> QtSelectedRows() const {
-        std::vector<int> rows;
-        for (const QModelIndex& i : view->selectionModel()->selectedIndexes())
-            rows.push_back(i.row());
-        std::sort(rows.begin(), rows.end());
-        return rows;
-    }
     void ClickRow(int row, Qt::KeyboardModifiers mods = {}) {
         QTest::mouseClick(WindowOf(*form), Qt::LeftButton, mods, ItemPoint(*list, row));
     }
@@ -61,7 +51,7 @@ TEST_F(ListBoxFilterPeer, AClickOnAShownRowChoosesThatItemOfTheWholeList) {
     list->SetFilter("i");
     ClickRow(1);
     EXPECT_EQ(list->ItemIndex(), 2);
-    EXPECT_EQ(QtCurrentRow(), 1);
+    EXPECT_EQ(CurrentRow(view), 1);
     QTest::mouseDClick(WindowOf(*form), Qt::LeftButton, {}, ItemPoint(*list, 0));
     EXPECT_EQ(form->events, (Events{"click 2", "click 0", "dblclick 0"}));
 }
@@ -75,7 +65,7 @@ TEST_F(ListBoxFilterPeer, KeysMoveAmongTheShownRows) {
     KeyTo(*form, Qt::Key_Down); // the last shown row
     KeyTo(*form, Qt::Key_Home);
     EXPECT_EQ(list->ItemIndex(), 2);
-    EXPECT_EQ(QtCurrentRow(), 0);
+    EXPECT_EQ(CurrentRow(view), 0);
     EXPECT_EQ(form->events, (Events{"click 3", "click 2"}));
 }
 
@@ -83,13 +73,13 @@ TEST_F(ListBoxFilterPeer, TheCurrentRowFollowsTheFilterWithoutNotifying) {
     list->SetItemIndex(1); // BMW
     list->SetFilter("i");  // hides it: Audi becomes current
     EXPECT_EQ(list->ItemIndex(), 0);
-    EXPECT_EQ(QtCurrentRow(), 0);
+    EXPECT_EQ(CurrentRow(view), 0);
     list->SetItemIndex(2);
-    EXPECT_EQ(QtCurrentRow(), 1);
+    EXPECT_EQ(CurrentRow(view), 1);
     list->SetFilter("");
-    EXPECT_EQ(QtCurrentRow(), 2);
+    EXPECT_EQ(CurrentRow(view), 2);
     list->SetFilter("xyz");
-    EXPECT_EQ(QtCurrentRow(), -1);
+    EXPECT_EQ(CurrentRow(view), -1);
     EXPECT_EQ(list->ItemIndex(), -1);
     EXPECT_TRUE(form->events.empty());
 }
@@ -102,10 +92,10 @@ TEST_F(ListBoxFilterPeer, ItemsAddedAndDeletedWhileFilteringReachTheView) {
     EXPECT_EQ(Rows(), (QStringList{"Audi", "Ferrari", "Mini"}));
     list->Items()->Delete(0);
     EXPECT_EQ(Rows(), (QStringList{"Ferrari", "Mini"}));
-    EXPECT_EQ(QtCurrentRow(), 0);
+    EXPECT_EQ(CurrentRow(view), 0);
     list->Items()->Insert(0, "Fiat");
     EXPECT_EQ(Rows(), (QStringList{"Fiat", "Ferrari", "Mini"}));
-    EXPECT_EQ(QtCurrentRow(), 1);
+    EXPECT_EQ(CurrentRow(view), 1);
     EXPECT_EQ(list->Items()->Strings(list->ItemIndex()), "Ferrari");
 }
 
@@ -118,9 +108,9 @@ TEST_F(ListBoxFilterPeer, ASelectionMadeInTheFilteredViewShowsInTheWholeList) {
     EXPECT_TRUE(list->Selected(3));
     EXPECT_EQ(list->SelCount(), 2);
     list->SetFilter("");
-    EXPECT_EQ(QtSelectedRows(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(SelectedRows(view), (std::vector<int>{2, 3}));
     list->SetFilter("o"); // Opel, Volvo
-    EXPECT_EQ(QtSelectedRows(), (std::vector<int>{0}));
+    EXPECT_EQ(SelectedRows(view), (std::vector<int>{0}));
 }
 
 } // namespace

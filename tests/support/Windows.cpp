@@ -3,6 +3,8 @@
 #include "qt/ChildPeer.h"
 #include "qt/QtWidgetset.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QtTest/QTest>
 
@@ -54,6 +56,14 @@ QStringList RowsShown(QAbstractItemView* view) {
 int CurrentRow(QAbstractItemView* view) {
     const QModelIndex i = view->currentIndex();
     return i.isValid() ? i.row() : -1;
+}
+
+std::vector<int> SelectedRows(QAbstractItemView* view) {
+    std::vector<int> rows;
+    for (const QModelIndex& i : view->selectionModel()->selectedIndexes())
+        rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 bool WaitUntilUp(QWidget* topLevel) {

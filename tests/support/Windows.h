@@ -32,6 +32,8 @@ QWidget* ShownTopLevel(const QString& title);
 QStringList RowsShown(QAbstractItemView* view);
 // The current row a list view shows (-1: none).
 int CurrentRow(QAbstractItemView* view);
+// The rows a list view shows selected, in ascending order.
+std::vector<int> SelectedRows(QAbstractItemView* view);
 
 // Waits until the window system has the window exposed and active; a window that does not
 // come up fails the test.
