@@ -1,26 +1,47 @@
-// Case-insensitive stable sort of string entries, by their folded bytes sixteen at a time.
+// Case-insensitive stable sort of string entries: a radix sort on their folded bytes.
 //
 // Each entry gets a key of 24 bytes: sixteen folded bytes of its text as two big-endian
-// numbers, its position and its length. The keys are sorted by those numbers; runs of equal
-// numbers then load their next sixteen bytes and are sorted again, until their texts are told apart
-// or end. So most work touches the small, contiguous keys and not the scattered texts, and a
-// long common prefix costs one more pass over the entries that share it, never a comparison
-// of whole strings.
+// numbers, its position and its length. Runs of keys are partitioned in place by one byte of
+// those numbers at a time, most significant first; small runs are finished by a comparison
+// sort of the numbers. Keys whose sixteen bytes tie load their next sixteen and go on, until
+// their texts are told apart or end. So most work touches the small, contiguous keys and not
+// the scattered texts, and a long common prefix costs one more pass over the entries that
+// share it, never a comparison of whole strings.
 //
-// Bytes past a text's end count as 0, and texts whose bytes tie that way order by length:
-// exactly CompareTextCI. Texts that are equal keep their order (by position).
+// Bytes past a text's end count as 0, and texts whose bytes tie that way order by length, then
+// by position: exactly CompareTextCI, stably. Since no two keys have the same position, that
+// order is total, and the partitioning need not be stable itself.
+//
+// Large lists are sorted on helper threads: the keys are made, the first partitions are
+// sorted, and the entries are written, each by many threads on parts of their own.
 
 #include "rtl/FoldCase.h"
+#include "rtl/HelperThreads.h"
 #include "rtl/StringStore.h"
 
 #include <algorithm>
+#include <array>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
 constexpr size_t kKeyBytes = 16;
+constexpr size_t kSmallRun = 64; // keys a comparison sort finishes faster than another pass
+// Runs of up to this many keys are partitioned through a small buffer of each thread's: moving
+// every key out and back costs less than chasing each key to its place in the run itself.
+constexpr size_t kBufferedRun = 2048;
+
+// Below this many entries the sort runs on the calling thread alone: starting and joining
+// helpers costs about as much as sorting that many.
+constexpr size_t kParallelFrom = 48 * 1024;
+constexpr size_t kKeysPerHelper = 24 * 1024; // at least, so that each helper pays for itself
+constexpr size_t kMaxHelpers = 7;            // more only compete for the memory bus
+constexpr size_t kRangePiece = 8 * 1024;     // keys a thread makes or writes out at a time
 
 struct SortKey {
     uint64_t word[2];
@@ -32,11 +53,29 @@ struct SortKey {
     }
 };
 
+// Byte `digit` of a key's sixteen, 0 the most significant. (Chosen by a condition, not an
+// index: an indexed word would keep the key in memory in the partitioning's inner loop.)
+struct KeyByte {
+    explicit KeyByte(size_t digit)
+        : second(digit >= 8), shift(static_cast<unsigned>(56 - 8 * (digit % 8))) {}
+    unsigned operator()(const SortKey& k) const {
+        return static_cast<unsigned>((second ? k.word[1] : k.word[0]) >> shift) & 0xffu;
+    }
+    bool second;
+    unsigned shift;
+};
+
+// Keys that agree on the bytes before `digit` of the sixteen from `offset` of their texts.
 struct SortRun {
     SortKey* begin;
     SortKey* end;
-    size_t offset; // of the bytes the keys' words hold
+    size_t offset;
+    size_t digit;
+    size_t Size() const { return static_cast<size_t>(end - begin); }
 };
+using SortRuns = std::vector<SortRun>;
+constexpr ptrdiff_t kPartAhead = 8;      // keys of a part read ahead while it is filled in place
+using SortBuffer = std::vector<SortKey>; // kBufferedRun keys
 
 constexpr size_t kPrefetchAhead = 16; // keys; hides the latency of reading scattered texts
 
@@ -63,29 +102,98 @@ void LoadWords(SortKey* begin, SortKey* end, size_t offset, const TStringEntry* 
     }
 }
 
-// Sorts one run by its words and queues the runs of equal words that still need telling apart.
-void SortByWord(const SortRun& run, std::vector<SortRun>& pending) {
+// Keys whose sixteen bytes are all equal: the next sixteen tell them apart, or else, when every
+// text ends within these, the length and then the position.
+void SettleTies(SortKey* b, SortKey* e, size_t offset, const TStringEntry* entries,
+                SortRuns& pending) {
+    const size_t next = offset + kKeyBytes;
+    if (std::any_of(b, e, [next](const SortKey& k) { return k.size > next; })) {
+        LoadWords(b, e, next, entries);
+        pending.push_back({b, e, next, 0});
+        return;
+    }
+    std::sort(b, e, [](const SortKey& x, const SortKey& y) {
+        return x.size != y.size ? x.size < y.size : x.index < y.index;
+    });
+}
+
+void SortSmall(const SortRun& run, const TStringEntry* entries, SortRuns& pending) {
     std::sort(run.begin, run.end,
               [](const SortKey& a, const SortKey& b) { return a.WordsBefore(b); });
-    const size_t next = run.offset + kKeyBytes;
     for (SortKey* b = run.begin; b != run.end;) {
         SortKey* e = b + 1;
-        bool longer = b->size > next;
-        for (; e != run.end && e->SameWords(*b); ++e)
-            longer = longer || e->size > next;
-        if (e - b > 1) {
-            if (longer)
-                pending.push_back({b, e, next});
-            else // equal up to the shortest end, then NUL: by length, then by position
-                std::sort(b, e, [](const SortKey& x, const SortKey& y) {
-                    return x.size != y.size ? x.size < y.size : x.index < y.index;
-                });
-        }
+        while (e != run.end && e->SameWords(*b))
+            ++e;
+        if (e - b > 1) SettleTies(b, e, run.offset, entries, pending);
         b = e;
     }
 }
 
-} // namespace
+// The digits, from `from`, on which all keys of a run agree, and how many keys each value of
+// digit `from` has.
+size_t SharedDigits(const SortRun& run, size_t (&count)[256]) {
+    uint64_t differ[2] = {0, 0};
+    const SortKey& first = *run.begin;
+    const KeyByte byte(run.digit);
+    for (const SortKey* k = run.begin; k != run.end; ++k) {
+        ++count[byte(*k)];
+        differ[0] |= k->word[0] ^ first.word[0];
+        differ[1] |= k->word[1] ^ first.word[1];
+    }
+    const size_t same = differ[0] != 0   ? static_cast<size_t>(__builtin_clzll(differ[0])) / 8
+                        : differ[1] != 0 ? 8 + static_cast<size_t>(__builtin_clzll(differ[1])) / 8
+                                         : kKeyBytes;
+    return same > run.digit ? same - run.digit : 0;
+}
+
+// Partitions a run in place by its byte `digit` and queues the parts that need more sorting.
+// Digits that every key shares are skipped in the same pass.
+void Partition(const SortRun& run, SortRuns& pending, SortBuffer& buffer) {
+    const size_t d = run.digit;
+    size_t count[256] = {};
+    if (const size_t shared = SharedDigits(run, count); shared > 0) {
+        pending.push_back({run.begin, run.end, run.offset, d + shared});
+        return;
+    }
+    SortKey* head[256];
+    SortKey* tail[256];
+    SortKey* p = run.begin;
+    for (size_t c = 0; c < 256; ++c) {
+        head[c] = p;
+        p += count[c];
+        tail[c] = p;
+    }
+    const KeyByte byte(d);
+    if (run.Size() <= buffer.size()) {
+        std::copy(run.begin, run.end, buffer.begin());
+        for (auto k = buffer.begin(); k != buffer.begin() + static_cast<ptrdiff_t>(run.Size()); ++k)
+            *head[byte(*k)]++ = *k;
+    } else { // each key is moved once, straight to the free front of its part
+        for (unsigned c = 0; c < 256; ++c)
+            while (head[c] != tail[c]) {
+                SortKey k = *head[c];
+                for (unsigned b = byte(k); b != c; b = byte(k)) {
+                    const SortKey displaced = *head[b];
+                    *head[b]++ = k;
+                    k = displaced;
+                }
+                *head[c]++ = k;
+            }
+    }
+    for (size_t c = 0; c < 256; ++c)
+        if (count[c] > 1) pending.push_back({tail[c] - count[c], tail[c], run.offset, d + 1});
+}
+
+// One step on a run: it is finished, or split into runs queued on pending.
+void SortStep(const SortRun& run, const TStringEntry* entries, SortRuns& pending,
+              SortBuffer& buffer) {
+    if (run.digit == kKeyBytes)
+        SettleTies(run.begin, run.end, run.offset, entries, pending);
+    else if (run.Size() <= kSmallRun)
+        SortSmall(run, entries, pending);
+    else
+        Partition(run, pending, buffer);
+}
 
 // The keys are made in the storage of the output entries, which they have the size of, and
 // each slot becomes its entry once its key was read: the sort needs no memory besides its
@@ -94,26 +202,163 @@ static_assert(sizeof(SortKey) == sizeof(TStringEntry) && alignof(SortKey) <= ali
 static_assert(std::is_trivially_destructible_v<SortKey> &&
               std::is_trivially_copyable_v<TStringEntry>);
 
+// The first byte of a text, folded: the byte the keys are first partitioned by.
+unsigned Lead(const TStringEntry& e) {
+    return e.size > 0 ? kFoldCase[e.text[0]] : 0u;
+}
+
+// The first partition is made while the keys are: the entries are counted by their first byte
+// in parts of their own, and each part's keys then go straight to their places.
+class TFirstPartition {
+public:
+    TFirstPartition(size_t n, size_t parts)
+        : FParts(parts), FPartSize((n + parts - 1) / parts), FCounts(parts) {}
+    size_t Parts() const { return FParts; }
+    size_t From(size_t part, size_t n) const { return std::min(n, part * FPartSize); }
+
+    void Count(const TStringEntries& in, size_t part) {
+        auto& counts = FCounts[part];
+        counts.fill(0);
+        for (size_t i = From(part, in.size()); i < From(part + 1, in.size()); ++i)
+            ++counts[Lead(in[i])];
+    }
+    // Turns the counts into the places where each part's keys of each byte begin, and returns
+    // the runs of each byte.
+    SortRuns Places(SortKey* keys) {
+        SortRuns runs;
+        size_t at = 0;
+        for (size_t c = 0; c < 256; ++c) {
+            const size_t begin = at;
+            for (auto& counts : FCounts)
+                at += std::exchange(counts[c], static_cast<uint32_t>(at));
+            if (at - begin > 1) runs.push_back({keys + begin, keys + at, 0, 1});
+        }
+        return runs;
+    }
+    void MakeKeys(const TStringEntries& in, TStringEntries& out, size_t part) {
+        auto& next = FCounts[part];
+        for (size_t i = From(part, in.size()); i < From(part + 1, in.size()); ++i) {
+            const std::string_view text = in[i].View();
+            const auto size = std::min<size_t>(text.size(), std::numeric_limits<uint32_t>::max());
+            new (&out[next[Lead(in[i])]++]) SortKey{{PackFolded(text, 0), PackFolded(text, 8)},
+                                                    static_cast<uint32_t>(i),
+                                                    static_cast<uint32_t>(size)};
+        }
+    }
+
+private:
+    const size_t FParts, FPartSize;
+    std::vector<std::array<uint32_t, 256>> FCounts; // per part: counts, then next places
+};
+
+// The runs still to be sorted, shared by the threads that sort them. A thread that takes a run
+// larger than a share partitions it and gives the large parts back for any thread to take;
+// smaller parts it sorts on its own.
+class TRunPool {
+public:
+    TRunPool(SortRuns runs, size_t share) : FRuns(std::move(runs)), FShare(share) {
+        std::sort(FRuns.begin(), FRuns.end(), // the largest are taken first
+                  [](const SortRun& a, const SortRun& b) { return a.Size() < b.Size(); });
+    }
+
+    void Work(const TStringEntry* entries) {
+        SortRuns mine, parts;
+        SortBuffer buffer(kBufferedRun);
+        for (SortRun run; Take(run);) {
+            const TTaken taken{*this};
+            mine.push_back(run);
+            while (!mine.empty()) {
+                const SortRun r = mine.back();
+                mine.pop_back();
+                SortStep(r, entries, parts, buffer);
+                for (const SortRun& p : parts)
+                    p.Size() > FShare ? Give(p) : mine.push_back(p);
+                parts.clear();
+            }
+        }
+    }
+
+private:
+    struct TTaken {
+        TRunPool& pool;
+        ~TTaken() { pool.Done(); }
+    };
+
+    // The next run, once there is one; false once there is none and none can come.
+    bool Take(SortRun& run) {
+        std::unique_lock lock(FMutex);
+        FWake.wait(lock, [this] { return !FRuns.empty() || FBusy == 0; });
+        if (FRuns.empty()) return false;
+        run = FRuns.back();
+        FRuns.pop_back();
+        ++FBusy;
+        return true;
+    }
+    void Give(const SortRun& run) {
+        {
+            std::lock_guard lock(FMutex);
+            FRuns.push_back(run);
+        }
+        FWake.notify_one();
+    }
+    void Done() {
+        bool last;
+        {
+            std::lock_guard lock(FMutex);
+            last = --FBusy == 0 && FRuns.empty();
+        }
+        if (last) FWake.notify_all();
+    }
+
+    std::mutex FMutex;
+    std::condition_variable FWake;
+    SortRuns FRuns;
+    size_t FBusy = 0; // runs taken and not yet done, which may give more
+    const size_t FShare;
+};
+
+void WriteEntries(const TStringEntries& in, TStringEntries& out, std::vector<int>* order,
+                  size_t from, size_t to) {
+    const SortKey* const keys = std::launder(reinterpret_cast<const SortKey*>(out.data()));
+    for (size_t i = from; i < to; ++i) {
+        if (i + kPrefetchAhead < to) __builtin_prefetch(&in[keys[i + kPrefetchAhead].index]);
+        const uint32_t source = keys[i].index;
+        if (order) (*order)[i] = static_cast<int>(source);
+        new (&out[i]) TStringEntry(in[source]);
+    }
+}
+
+size_t HelpersFor(size_t n) {
+    if (n < kParallelFrom) return 0;
+    return std::min({UsableProcessors() - 1, n / kKeysPerHelper - 1, kMaxHelpers});
+}
+
+// Runs f(piece) for pieces 0..count-1 on the helpers and this thread.
+template <class F> void ForPieces(size_t helpers, size_t count, const F& f) {
+    TPieces pieces(count);
+    RunOnHelpers(helpers, [&] {
+        for (size_t p; pieces.Take(p);)
+            f(p);
+    });
+}
+
+} // namespace
+
 void SortStringEntries(const TStringEntries& in, TStringEntries& out, std::vector<int>* order) {
     const size_t n = in.size();
     out.assign(n, TStringEntry{});
-    for (size_t i = 0; i < n; ++i) {
-        const auto size = std::min<size_t>(in[i].size, std::numeric_limits<uint32_t>::max());
-        new (&out[i]) SortKey{{0, 0}, static_cast<uint32_t>(i), static_cast<uint32_t>(size)};
-    }
-    SortKey* const keys = std::launder(reinterpret_cast<SortKey*>(out.data()));
-    std::vector<SortRun> pending{{keys, keys + n, 0}};
-    while (!pending.empty()) {
-        const SortRun run = pending.back();
-        pending.pop_back();
-        LoadWords(run.begin, run.end, run.offset, in.data());
-        SortByWord(run, pending);
-    }
     if (order) order->resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchAhead < n) __builtin_prefetch(&in[keys[i + kPrefetchAhead].index]);
-        const uint32_t from = keys[i].index;
-        if (order) (*order)[i] = static_cast<int>(from);
-        new (&out[i]) TStringEntry(in[from]);
-    }
+    if (n == 0) return;
+    const size_t helpers = HelpersFor(n);
+    TFirstPartition first(n, helpers == 0 ? 1 : 4 * (helpers + 1));
+    ForPieces(helpers, first.Parts(), [&](size_t part) { first.Count(in, part); });
+    SortKey* const keys = std::launder(reinterpret_cast<SortKey*>(out.data()));
+    SortRuns runs = first.Places(keys);
+    ForPieces(helpers, first.Parts(), [&](size_t part) { first.MakeKeys(in, out, part); });
+    TRunPool pool(std::move(runs), helpers == 0 ? n : std::max(kSmallRun, n / (4 * helpers)));
+    RunOnHelpers(helpers, [&] { pool.Work(in.data()); });
+
+    ForPieces(helpers, (n + kRangePiece - 1) / kRangePiece, [&](size_t piece) {
+        WriteEntries(in, out, order, piece * kRangePiece, std::min(n, (piece + 1) * kRangePiece));
+    });
 }
