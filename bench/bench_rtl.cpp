@@ -102,6 +102,30 @@ void BM_StringListSort(benchmark::State& state) {
 }
 BENCHMARK(BM_StringListSort)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Smaller lists, around the size from which the sort starts helper threads.
+void BM_StringListSortSmaller(benchmark::State& state) {
+    const auto n = static_cast<size_t>(state.range(0));
+    static const auto names = FileNames(kListSize);
+    TStringList source;
+    source.SetTexts({names.begin(), names.begin() + static_cast<ptrdiff_t>(n)});
+    for (auto _ : state) {
+        TStringList list;
+        list.Assign(source);
+        list.SetData(0, 0);
+        const auto start = std::chrono::steady_clock::now();
+        list.SetSorted(true);
+        const auto stop = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+        benchmark::DoNotOptimize(list.Strings(0));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StringListSortSmaller)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->RangeMultiplier(2)
+    ->Range(8 << 10, 256 << 10);
+
 // A directory of kDirSize empty files, made on first use and removed when the program ends.
 class BenchDirectory {
 public:

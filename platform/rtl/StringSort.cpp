@@ -36,12 +36,13 @@ constexpr size_t kSmallRun = 64; // keys a comparison sort finishes faster than 
 // every key out and back costs less than chasing each key to its place in the run itself.
 constexpr size_t kBufferedRun = 2048;
 
-// Below this many entries the sort runs on the calling thread alone: starting and joining
-// helpers costs about as much as sorting that many.
-constexpr size_t kParallelFrom = 48 * 1024;
-constexpr size_t kKeysPerHelper = 24 * 1024; // at least, so that each helper pays for itself
-constexpr size_t kMaxHelpers = 7;            // more only compete for the memory bus
-constexpr size_t kRangePiece = 8 * 1024;     // keys a thread makes or writes out at a time
+// Below this many entries the sort runs on the calling thread alone: measured, starting and
+// joining helpers for fewer cost as much as they save (more so on a busy machine). Above it
+// every helper gets at least kKeysPerHelper keys.
+constexpr size_t kParallelFrom = 128 * 1024;
+constexpr size_t kKeysPerHelper = 32 * 1024;
+constexpr size_t kMaxHelpers = 7;        // more only compete for the memory bus
+constexpr size_t kRangePiece = 8 * 1024; // keys a thread makes or writes out at a time
 
 struct SortKey {
     uint64_t word[2];

@@ -35,7 +35,7 @@ const char* TTextBlocks::Place(std::string_view s) {
     return at;
 }
 
-void TStringList::TStore::Compact() {
+void TStringList::Storage::Compact() {
     if (blocks.Dropped() < std::max(bytes, kCompactFloor)) return;
     TTextBlocks fresh;
     for (TStringEntry& e : entries)

@@ -39,13 +39,14 @@ private:
     size_t FDropped = 0;
 };
 
-struct TStringList::TStore {
+// What a string list holds: its entries, the blocks of their texts, and the texts' size.
+struct TStringList::Storage {
     TStringEntries entries;
     TTextBlocks blocks;
     size_t bytes = 0; // of the entries' texts
 
     TStringEntry Make(std::string_view s, TItemData v) { return {blocks.Place(s), s.size(), v}; }
-    TStore CopyForWriting() const { return {entries, blocks.Share(), bytes}; }
+    Storage CopyForWriting() const { return {entries, blocks.Share(), bytes}; }
     // After texts were dropped, copies the live ones into new blocks when they are the
     // smaller part, so that changing a list again and again does not grow it.
     void Compact();

@@ -6,7 +6,6 @@
 #include "rtl/StringStore.h"
 
 #include <algorithm>
-#include <bit>
 #include <climits>
 #include <cstring>
 #include <stdexcept>
@@ -81,11 +80,11 @@ int CompareTextCI(std::string_view a, std::string_view b) {
 
 // ---- TStringList ----
 
-TStringList::TStringList() : FStore(std::make_shared<TStore>()) {}
+TStringList::TStringList() : FStore(std::make_shared<Storage>()) {}
 TStringList::~TStringList() = default;
 
-TStringList::TStore& TStringList::Own() {
-    if (FStore.use_count() > 1) FStore = std::make_shared<TStore>(FStore->CopyForWriting());
+TStringList::Storage& TStringList::Own() {
+    if (FStore.use_count() > 1) FStore = std::make_shared<Storage>(FStore->CopyForWriting());
     return *FStore;
 }
 
@@ -110,7 +109,7 @@ TItemData TStringList::Data(int i) const {
 void TStringList::SetStrings(int i, std::string_view s) {
     if (FSorted) throw EStringListError(SysMsg::SortedListError);
     Check(i);
-    TStore& store = Own();
+    Storage& store = Own();
     TStringEntry& e = store.entries[static_cast<size_t>(i)];
     const TStringEntry replaced = e;
     e = store.Make(s, e.data);
@@ -129,7 +128,7 @@ void TStringList::SetData(int i, TItemData v) {
 void TStringList::InsertData(int i, std::string_view s, TItemData v) {
     if (FSorted) throw EStringListError(SysMsg::SortedListError);
     if (i < 0 || i > Count()) IndexError(i);
-    TStore& store = Own();
+    Storage& store = Own();
     store.entries.insert(store.entries.begin() + i, store.Make(s, v));
     store.bytes += s.size();
     Changed({TStringsChange::Inserted, i, 1});
@@ -137,7 +136,7 @@ void TStringList::InsertData(int i, std::string_view s, TItemData v) {
 
 void TStringList::Delete(int i) {
     Check(i);
-    TStore& store = Own();
+    Storage& store = Own();
     const auto at = store.entries.begin() + i;
     store.bytes -= at->size;
     store.blocks.Drop(at->size);
@@ -148,12 +147,12 @@ void TStringList::Delete(int i) {
 
 void TStringList::Clear() {
     if (FStore->entries.empty()) return;
-    FStore = std::make_shared<TStore>();
+    FStore = std::make_shared<Storage>();
     Changed({TStringsChange::Reset});
 }
 
 int TStringList::AddData(std::string_view s, TItemData v) {
-    TStore& store = Own();
+    Storage& store = Own();
     auto& entries = store.entries;
     auto at = entries.end();
     if (FSorted) // after every equal key, so equal keys keep the order in which they came
@@ -180,7 +179,7 @@ void TStringList::Assign(const TStrings& source) {
 }
 
 void TStringList::SetTexts(const std::vector<AnsiString>& texts) {
-    auto store = std::make_shared<TStore>();
+    auto store = std::make_shared<Storage>();
     store->entries.reserve(texts.size());
     for (const auto& t : texts) {
         store->entries.push_back(store->Make(t, 0));
@@ -193,6 +192,7 @@ void TStringList::SetTexts(const std::vector<AnsiString>& texts) {
 
 namespace {
 // Counts the separators eight bytes at a time: a million short lines in a few milliseconds.
+// Plain integer steps only, no population count: that is a library call on baseline x86-64.
 size_t CountByte(std::string_view text, char c) {
     constexpr uint64_t kOnes = 0x0101010101010101u, kLow7 = 0x7f7f7f7f7f7f7f7fu;
     const uint64_t pattern = kOnes * static_cast<unsigned char>(c);
@@ -201,7 +201,8 @@ size_t CountByte(std::string_view text, char c) {
         uint64_t w;
         std::memcpy(&w, text.data() + i, 8);
         const uint64_t x = w ^ pattern; // bytes equal to c are now 0
-        n += static_cast<size_t>(std::popcount(~(((x & kLow7) + kLow7) | x | kLow7)));
+        const uint64_t hits = ~(((x & kLow7) + kLow7) | x | kLow7) >> 7; // 1 in each such byte
+        n += static_cast<size_t>((hits * kOnes) >> 56); // the bytes' sum, in the top byte
     }
     for (; i < text.size(); ++i)
         n += text[i] == c;
@@ -224,7 +225,7 @@ size_t CheckedPieces(std::string_view text, char separator, int count) {
 int TStringList::AddSeparated(std::string_view text, char separator, TItemData first) {
     const size_t n = CheckedPieces(text, separator, Count());
     if (n == 0) return 0;
-    TStore& store = Own();
+    Storage& store = Own();
     return AddPieces(store, {store.blocks.Place(text), text.size()}, n, separator, first);
 }
 
@@ -232,13 +233,13 @@ int TStringList::AddSeparated(std::shared_ptr<const char[]> block, std::string_v
                               char separator, TItemData first) {
     const size_t n = CheckedPieces(text, separator, Count());
     if (n == 0) return 0;
-    TStore& store = Own();
+    Storage& store = Own();
     store.blocks.Adopt(std::move(block));
     return AddPieces(store, text, n, separator, first);
 }
 
 // Appends the count pieces of text, which already lies in the store's blocks.
-int TStringList::AddPieces(TStore& store, std::string_view text, size_t count, char separator,
+int TStringList::AddPieces(Storage& store, std::string_view text, size_t count, char separator,
                            TItemData first) {
     const int at = Count();
     store.entries.reserve(store.entries.size() + count);
@@ -280,7 +281,7 @@ void TStringList::Sort(std::vector<int>* order) {
 // The sorted entries go to a store of their own that shares the texts' blocks: the entries
 // before the sort may be shared with another list, and are not copied first.
 void TStringList::SortItems(std::vector<int>* order) {
-    auto sorted = std::make_shared<TStore>();
+    auto sorted = std::make_shared<Storage>();
     sorted->blocks = FStore->blocks.Share();
     sorted->bytes = FStore->bytes;
     SortStringEntries(FStore->entries, sorted->entries, order);

@@ -115,15 +115,15 @@ public:
     void Reserve(int n);
 
 private:
-    struct TStore;
+    struct Storage;
     void Check(int i) const;
     void SortItems(std::vector<int>* order);
-    int AddPieces(TStore& store, std::string_view text, size_t count, char separator,
+    int AddPieces(Storage& store, std::string_view text, size_t count, char separator,
                   TItemData first);
     // The entries and their texts, shared between lists that Assign copied from one another
     // until one of them changes (copy on write): a copy of a million entries costs nothing
     // until then, and a changed copy still shares the texts it did not change.
-    TStore& Own();
-    std::shared_ptr<TStore> FStore;
+    Storage& Own();
+    std::shared_ptr<Storage> FStore;
     bool FSorted = false;
 };
