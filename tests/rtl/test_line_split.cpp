@@ -1,0 +1,78 @@
+// Splitting a text into entries at a separator: the separators are counted eight bytes at a
+// time, so every case here puts separators and their look-alikes at the edges of those words.
+#include "rtl/Strings.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<AnsiString> NaiveSplit(const AnsiString& text, char separator) {
+    std::vector<AnsiString> out;
+    size_t from = 0;
+    while (from < text.size()) {
+        const size_t at = text.find(separator, from);
+        out.push_back(text.substr(from, at == AnsiString::npos ? AnsiString::npos : at - from));
+        if (at == AnsiString::npos) break;
+        from = at + 1;
+    }
+    return out;
+}
+
+struct SplitCase {
+    const char* name;
+    AnsiString text;
+    char separator;
+};
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A text of `length` filler bytes with the separator at the given places.
+AnsiString With(size_t length, char filler, std::initializer_list<size_t> places, char separator) {
+    AnsiString s(length, filler);
+    for (size_t p : places)
+        s[p] = separator;
+    return s;
+}
+
+const SplitCase kSplitCases[] = {
+    {"FirstByteOfEachWord", With(24, 'a', {0, 8, 16}, '\n'), '\n'},
+    {"LastByteOfEachWord", With(24, 'a', {7, 15, 23}, '\n'), '\n'},
+    {"EitherSideOfAWordEdge", With(24, 'a', {7, 8, 15, 16}, '\n'), '\n'},
+    {"EightInOneWord", AnsiString(8, '\n') + "x", '\n'},
+    {"OnlySeparators", AnsiString(24, '\n'), '\n'},
+    {"NoSeparatorInWholeWords", AnsiString(24, 'a'), '\n'},
+    {"OneWordAndOneByte", With(9, 'a', {8}, '\n'), '\n'},
+    {"ShorterThanAWord", With(7, 'a', {3}, '\n'), '\n'},
+    // bytes one bit away from the separator, or with the top bit added, are not separators
+    {"LookAlikesOfNewline", AnsiString("\x0b\x8a\x0a\x08\xff\x00\x0a\x8a\x0b\x0a\x09", 11), '\n'},
+    {"NulSeparatedNextToHighBytes", AnsiString("\x80\0\x01\xff\0\0\x80\x01\0\x7f", 10), '\0'},
+    {"SeparatorWithTheTopBitSet", AnsiString("a\x80\x00\x81\x80\xff\x7f\x80\x80", 9), '\x80'},
+    {"SeparatorIs0xFF", AnsiString("\xfe\xff\x7f\xff\xff\x00\xff\xfe\xff\x01", 10), '\xff'},
+};
+
+class LineSplit : public testing::TestWithParam<SplitCase> {};
+
+// Each case is split from every start within a word, so each separator meets each word edge.
+TEST_P(LineSplit, CountsAndSplitsLikeASimpleSearch) {
+    const SplitCase& c = GetParam();
+    for (size_t shift = 0; shift < 8; ++shift) {
+        SCOPED_TRACE(shift);
+        const AnsiString text = AnsiString(shift, 'y') + c.text;
+        TStringList list;
+        const auto expected = NaiveSplit(text, c.separator);
+        EXPECT_EQ(list.AddSeparated(text, c.separator, 0), int(expected.size()));
+        EXPECT_EQ(list.Texts(), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WordEdges, LineSplit, testing::ValuesIn(kSplitCases),
+                         [](const testing::TestParamInfo<SplitCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+} // namespace
