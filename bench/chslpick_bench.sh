@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Times 1,000,000 lines from standard input to the mapped, painted window, for chslpick and,
-# when it is installed, for `zenity --list --column=x` on the same input, and prints the ratio.
+# Times 1,000,000 lines from standard input to the mapped, painted window, for chslpick as it
+# is and with --sort, and, when it is installed, for `zenity --list --column=x` on the same
+# input, and prints the ratios.
 #
 #   bench/chslpick_bench.sh [--lines N] [--runs N] [--zenity-runs N] [--zenity-timeout S]
 #                           [--settle S] [PATH/TO/chslpick]
@@ -222,16 +223,16 @@ def run_once(cmd, name, path, settle, timeout, end_key):
 def main():
     kind, path, runs, settle, timeout, binary = sys.argv[1:7]
     runs, settle, timeout = int(runs), float(settle), float(timeout)
-    if kind == "chslpick":
+    if kind.startswith("chslpick"):
         name = "bench-chslpick"
-        cmd = [binary, "--caption=" + name]
+        cmd = [binary, "--caption=" + name] + (["--sort"] if kind == "chslpick-sorted" else [])
     else:
         name = "bench-zenity"
         cmd = ["zenity", "--list", "--column=x", "--title=" + name]
     total = lines_in(path, os.path.getsize(path))
     times, keys = [], []
     for i in range(runs):
-        t, k, nread = run_once(cmd, name, path, settle, timeout, kind == "chslpick")
+        t, k, nread = run_once(cmd, name, path, settle, timeout, kind.startswith("chslpick"))
         if t is None:
             got = lines_in(path, nread)
             rate = got / timeout
@@ -247,7 +248,7 @@ def main():
     extra = ""
     if keys:
         extra = "; End key to the repainted last item %.0f ms" % (1000 * statistics.median(keys))
-    print("%-9s %6.0f ms  (median of %d: %s ms)%s" % (
+    print("%-15s %6.0f ms  (median of %d: %s ms)%s" % (
         kind, 1000 * med, runs, " ".join("%.0f" % (1000 * t) for t in times), extra))
     print("RESULT %s %.6f" % (kind, med))
 
@@ -262,6 +263,7 @@ mkdir -p -m 700 "\$XDG_RUNTIME_DIR"
 # openbox announces itself a moment before it manages windows; wait for its work area.
 for _ in \$(seq 500); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.01; done
 python3 $work/measure.py chslpick $work/input $runs $settle 120 $binary | tee $work/results
+python3 $work/measure.py chslpick-sorted $work/input $runs $settle 120 $binary | tee -a $work/results
 if [[ $zruns -gt 0 ]] && command -v zenity >/dev/null; then
     python3 $work/measure.py zenity $work/input $zruns $settle $ztimeout $binary | tee -a $work/results
 fi
@@ -275,6 +277,8 @@ awk '/^RESULT/ { t[$2] = $3 }
          if (!("chslpick" in t)) { print "chslpick: no result"; exit 1 }
          c = t["chslpick"] + 0
          printf "chslpick is %s the 300 ms target\n", c <= 0.3 ? "within" : "above"
+         if ("chslpick-sorted" in t)
+             printf "sorted / unsorted = %.2fx (target: within 1.5x)\n", t["chslpick-sorted"] / c
          if (!("zenity" in t)) { print "zenity not measured (not installed, or --zenity-runs 0): no ratio"; exit }
          z = t["zenity"]
          if (z ~ /^>/) printf "ratio: zenity / chslpick > %.0fx (zenity had not finished)\n", substr(z, 2) / c

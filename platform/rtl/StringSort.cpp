@@ -75,10 +75,10 @@ struct SortRun {
     size_t Size() const { return static_cast<size_t>(end - begin); }
 };
 using SortRuns = std::vector<SortRun>;
-constexpr ptrdiff_t kPartAhead = 8;      // keys of a part read ahead while it is filled in place
 using SortBuffer = std::vector<SortKey>; // kBufferedRun keys
 
-constexpr size_t kPrefetchAhead = 16; // keys; hides the latency of reading scattered texts
+constexpr size_t kPrefetchAhead = 16; // keys; hides the latency of reading scattered entries
+constexpr size_t kLoadBlock = 8;      // keys whose scattered texts are read at the same time
 
 uint64_t PackFolded(std::string_view s, size_t from) {
     uint64_t v = 0;
@@ -87,19 +87,32 @@ uint64_t PackFolded(std::string_view s, size_t from) {
     return v;
 }
 
-// The entries are read in the keys' order, scattered: each entry is fetched well ahead, its
-// text a little later.
+// The entries are read in the keys' order, scattered, in three stages a block of keys apart:
+// each block's entries are fetched, then their texts, then the words are made. So the reads of
+// a block overlap one another and those of the blocks beside it, even in a run of a few keys.
 void LoadWords(SortKey* begin, SortKey* end, size_t offset, const TStringEntry* entries) {
-    const auto ahead = static_cast<ptrdiff_t>(kPrefetchAhead);
-    for (SortKey* k = begin; k != end; ++k) {
-        if (end - k > 2 * ahead) __builtin_prefetch(&entries[k[2 * ahead].index]);
-        if (end - k > ahead) {
-            const TStringEntry& e = entries[k[ahead].index];
+    const auto n = static_cast<size_t>(end - begin);
+    auto fetchEntries = [&](size_t from) {
+        for (size_t i = from; i < std::min(n, from + kLoadBlock); ++i)
+            __builtin_prefetch(&entries[begin[i].index]);
+    };
+    auto fetchTexts = [&](size_t from) {
+        for (size_t i = from; i < std::min(n, from + kLoadBlock); ++i) {
+            const TStringEntry& e = entries[begin[i].index];
             if (offset < e.size) __builtin_prefetch(e.text + offset);
         }
-        const std::string_view text = entries[k->index].View();
-        k->word[0] = PackFolded(text, offset);
-        k->word[1] = PackFolded(text, offset + 8);
+    };
+    fetchEntries(0);
+    fetchEntries(kLoadBlock);
+    fetchTexts(0);
+    for (size_t from = 0; from < n; from += kLoadBlock) {
+        fetchEntries(from + 2 * kLoadBlock);
+        fetchTexts(from + kLoadBlock);
+        for (size_t i = from; i < std::min(n, from + kLoadBlock); ++i) {
+            const std::string_view text = entries[begin[i].index].View();
+            begin[i].word[0] = PackFolded(text, offset);
+            begin[i].word[1] = PackFolded(text, offset + 8);
+        }
     }
 }
 
