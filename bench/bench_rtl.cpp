@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -101,6 +102,42 @@ void BM_StringListSort(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kListSize);
 }
 BENCHMARK(BM_StringListSort)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Paths with long shared beginnings, like "/usr/share/pkg-12/file-0001234.txt", in the order
+// a generator would list them (the input of chslpick's benchmark).
+std::vector<AnsiString> PathNames(int n) {
+    static const char* const kWords[] = {"alpha", "share", "doc",    "lib",  "usr",
+                                         "local", "cache", "config", "data", "src"};
+    std::vector<AnsiString> names;
+    names.reserve(static_cast<size_t>(n));
+    char line[64];
+    for (int i = 0; i < n; ++i) {
+        std::snprintf(line, sizeof line, "/%s/%s/pkg-%d/file-%07d.txt", kWords[i % 10],
+                      kWords[(i / 10) % 10], i % 977, i);
+        names.emplace_back(line);
+    }
+    return names;
+}
+
+void BM_StringListSortPaths(benchmark::State& state) {
+    static const auto source = [] {
+        auto l = std::make_unique<TStringList>();
+        l->SetTexts(PathNames(kListSize));
+        return l;
+    }();
+    for (auto _ : state) {
+        TStringList list;
+        list.Assign(*source);
+        list.SetData(0, 0);
+        const auto start = std::chrono::steady_clock::now();
+        list.SetSorted(true);
+        const auto stop = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+        benchmark::DoNotOptimize(list.Strings(0));
+    }
+    state.SetItemsProcessed(state.iterations() * kListSize);
+}
+BENCHMARK(BM_StringListSortPaths)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Smaller lists, around the size from which the sort starts helper threads.
 void BM_StringListSortSmaller(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include "chslpick/Input.h"
 #include "chslpick/Options.h"
 #include "chslpick/Pick.h"
+#include "chslpick/Prepare.h"
 #include "chslpick/StandardStreams.h"
 
 #include <unistd.h>
@@ -42,7 +43,7 @@ int Run(const ClosedStreams& closed, int argc, char** argv) {
     } else {
         InputReader reader(*chooser->PickItems(), o.NulSeparated ? '\0' : '\n',
                            InputLimits{.Total = o.MaxInput});
-        Application->Initialize();
+        PrepareWindowSystem();
         reader.Wait();
     }
     if (chooser->PickItems()->Count() == 0) throw EInput("no items to choose from (empty input)");

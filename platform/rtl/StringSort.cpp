@@ -78,7 +78,8 @@ using SortRuns = std::vector<SortRun>;
 using SortBuffer = std::vector<SortKey>; // kBufferedRun keys
 
 constexpr size_t kPrefetchAhead = 16; // keys; hides the latency of reading scattered entries
-constexpr size_t kLoadBlock = 8;      // keys whose scattered texts are read at the same time
+constexpr size_t kLoadBlock = 16;     // keys whose scattered texts are read at the same time
+constexpr size_t kReloadBatch = 1024; // keys whose next bytes are read together
 
 uint64_t PackFolded(std::string_view s, size_t from) {
     uint64_t v = 0;
@@ -87,19 +88,48 @@ uint64_t PackFolded(std::string_view s, size_t from) {
     return v;
 }
 
-// The entries are read in the keys' order, scattered, in three stages a block of keys apart:
-// each block's entries are fetched, then their texts, then the words are made. So the reads of
-// a block overlap one another and those of the blocks beside it, even in a run of a few keys.
-void LoadWords(SortKey* begin, SortKey* end, size_t offset, const TStringEntry* entries) {
-    const auto n = static_cast<size_t>(end - begin);
+// Keys whose next sixteen bytes are to be read, gathered from many runs and read together: the
+// texts are scattered, and reading the texts of many keys at once overlaps their latencies,
+// which the few keys of one run could not. Each run is sorted on once its keys are read.
+class TReloads {
+public:
+    explicit TReloads(const TStringEntry* entries) : FEntries(entries) {
+        FSlots.reserve(kReloadBatch);
+        FWaiting.reserve(kReloadBatch / 2);
+    }
+    void Add(const SortRun& run, SortRuns& ready) {
+        for (SortKey* k = run.begin; k != run.end; ++k) {
+            if (FSlots.size() == kReloadBatch) Read(ready);
+            FSlots.push_back({k, run.offset});
+        }
+        FWaiting.push_back(run);
+        if (FWaiting.size() == FWaiting.capacity()) Read(ready);
+    }
+    // Reads the gathered keys; their runs go to ready. False when there were none.
+    bool Read(SortRuns& ready);
+
+private:
+    struct Slot {
+        SortKey* key;
+        size_t offset;
+    };
+    const TStringEntry* const FEntries;
+    std::vector<Slot> FSlots;
+    SortRuns FWaiting; // runs with keys among the slots or read since the last Read
+};
+
+// In three stages a block of keys apart: each block's entries are fetched, then their texts,
+// then the words are made.
+bool TReloads::Read(SortRuns& ready) {
+    const size_t n = FSlots.size();
     auto fetchEntries = [&](size_t from) {
         for (size_t i = from; i < std::min(n, from + kLoadBlock); ++i)
-            __builtin_prefetch(&entries[begin[i].index]);
+            __builtin_prefetch(&FEntries[FSlots[i].key->index]);
     };
     auto fetchTexts = [&](size_t from) {
         for (size_t i = from; i < std::min(n, from + kLoadBlock); ++i) {
-            const TStringEntry& e = entries[begin[i].index];
-            if (offset < e.size) __builtin_prefetch(e.text + offset);
+            const TStringEntry& e = FEntries[FSlots[i].key->index];
+            if (FSlots[i].offset < e.size) __builtin_prefetch(e.text + FSlots[i].offset);
         }
     };
     fetchEntries(0);
@@ -109,21 +139,34 @@ void LoadWords(SortKey* begin, SortKey* end, size_t offset, const TStringEntry* 
         fetchEntries(from + 2 * kLoadBlock);
         fetchTexts(from + kLoadBlock);
         for (size_t i = from; i < std::min(n, from + kLoadBlock); ++i) {
-            const std::string_view text = entries[begin[i].index].View();
-            begin[i].word[0] = PackFolded(text, offset);
-            begin[i].word[1] = PackFolded(text, offset + 8);
+            SortKey& k = *FSlots[i].key;
+            const std::string_view text = FEntries[k.index].View();
+            k.word[0] = PackFolded(text, FSlots[i].offset);
+            k.word[1] = PackFolded(text, FSlots[i].offset + 8);
         }
     }
+    FSlots.clear();
+    const bool any = !FWaiting.empty();
+    ready.insert(ready.end(), FWaiting.begin(), FWaiting.end());
+    FWaiting.clear();
+    return any;
 }
+
+// What one thread sorts with.
+struct TSorter {
+    TReloads reloads;
+    SortBuffer buffer = SortBuffer(kBufferedRun);
+};
 
 // Keys whose sixteen bytes are all equal: the next sixteen tell them apart, or else, when every
 // text ends within these, the length and then the position.
-void SettleTies(SortKey* b, SortKey* e, size_t offset, const TStringEntry* entries,
-                SortRuns& pending) {
+void SettleTies(SortKey* b, SortKey* e, size_t offset, TSorter& sorter, SortRuns& pending) {
     const size_t next = offset + kKeyBytes;
     if (std::any_of(b, e, [next](const SortKey& k) { return k.size > next; })) {
-        LoadWords(b, e, next, entries);
-        pending.push_back({b, e, next, 0});
+        // In the order of the entries, whose texts lie in that order too, so that reading
+        // them walks through memory one way, as the processor reads ahead best.
+        std::sort(b, e, [](const SortKey& x, const SortKey& y) { return x.index < y.index; });
+        sorter.reloads.Add({b, e, next, 0}, pending);
         return;
     }
     std::sort(b, e, [](const SortKey& x, const SortKey& y) {
@@ -131,14 +174,14 @@ void SettleTies(SortKey* b, SortKey* e, size_t offset, const TStringEntry* entri
     });
 }
 
-void SortSmall(const SortRun& run, const TStringEntry* entries, SortRuns& pending) {
+void SortSmall(const SortRun& run, TSorter& sorter, SortRuns& pending) {
     std::sort(run.begin, run.end,
               [](const SortKey& a, const SortKey& b) { return a.WordsBefore(b); });
     for (SortKey* b = run.begin; b != run.end;) {
         SortKey* e = b + 1;
         while (e != run.end && e->SameWords(*b))
             ++e;
-        if (e - b > 1) SettleTies(b, e, run.offset, entries, pending);
+        if (e - b > 1) SettleTies(b, e, run.offset, sorter, pending);
         b = e;
     }
 }
@@ -199,14 +242,13 @@ void Partition(const SortRun& run, SortRuns& pending, SortBuffer& buffer) {
 }
 
 // One step on a run: it is finished, or split into runs queued on pending.
-void SortStep(const SortRun& run, const TStringEntry* entries, SortRuns& pending,
-              SortBuffer& buffer) {
+void SortStep(const SortRun& run, TSorter& sorter, SortRuns& pending) {
     if (run.digit == kKeyBytes)
-        SettleTies(run.begin, run.end, run.offset, entries, pending);
+        SettleTies(run.begin, run.end, run.offset, sorter, pending);
     else if (run.Size() <= kSmallRun)
-        SortSmall(run, entries, pending);
+        SortSmall(run, sorter, pending);
     else
-        Partition(run, pending, buffer);
+        Partition(run, pending, sorter.buffer);
 }
 
 // The keys are made in the storage of the output entries, which they have the size of, and
@@ -277,14 +319,14 @@ public:
 
     void Work(const TStringEntry* entries) {
         SortRuns mine, parts;
-        SortBuffer buffer(kBufferedRun);
+        TSorter sorter{TReloads(entries)};
         for (SortRun run; Take(run);) {
             const TTaken taken{*this};
             mine.push_back(run);
-            while (!mine.empty()) {
+            while (!mine.empty() || sorter.reloads.Read(mine)) {
                 const SortRun r = mine.back();
                 mine.pop_back();
-                SortStep(r, entries, parts, buffer);
+                SortStep(r, sorter, parts);
                 for (const SortRun& p : parts)
                     p.Size() > FShare ? Give(p) : mine.push_back(p);
                 parts.clear();
