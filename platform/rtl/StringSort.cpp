@@ -12,8 +12,11 @@
 // by position: exactly CompareTextCI, stably. Since no two keys have the same position, that
 // order is total, and the partitioning need not be stable itself.
 //
-// Large lists are sorted on helper threads: the keys are made, the first partitions are
-// sorted, and the entries are written, each by many threads on parts of their own.
+// Large lists are sorted on helper threads, started for the sort and joined before it returns:
+// the keys are made straight into their places by their first byte, the runs are shared out
+// (a thread that takes a large one gives its large parts back), and the entries are written,
+// each step by all threads on parts of their own. Besides its output the sort needs only a
+// fixed amount of memory per thread and its list of runs to do.
 
 #include "rtl/FoldCase.h"
 #include "rtl/HelperThreads.h"
