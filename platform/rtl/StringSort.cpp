@@ -255,8 +255,9 @@ void SortStep(const SortRun& run, TSorter& sorter, SortRuns& pending) {
 }
 
 // The keys are made in the storage of the output entries, which they have the size of, and
-// each slot becomes its entry once its key was read: the sort needs no memory besides its
-// output. (The objects are trivial; each one ends where the next one is made in its place.)
+// each slot becomes its entry once its key was read: the sort needs no memory that grows with
+// the list besides its output. (The objects are trivial; each one ends where the next one is
+// made in its place.)
 static_assert(sizeof(SortKey) == sizeof(TStringEntry) && alignof(SortKey) <= alignof(TStringEntry));
 static_assert(std::is_trivially_destructible_v<SortKey> &&
               std::is_trivially_copyable_v<TStringEntry>);
