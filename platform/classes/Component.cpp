@@ -1,5 +1,6 @@
 #include "classes/Component.h"
 
+#include "rtl/Assert.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Format.h"
 
@@ -52,12 +53,33 @@ void TComponent::DestroyComponents() {
 void TComponent::Insert(TComponent* c) {
     FComponents.push_back(c);
     c->FOwner = this;
+    IndexName(c);
 }
 
+// Components mostly go last created first (an owner frees them so), so the search starts at
+// the back: freeing a whole owner takes time in proportion to its components.
 void TComponent::Remove(TComponent* c) {
-    auto it = std::find(FComponents.begin(), FComponents.end(), c);
-    if (it != FComponents.end()) FComponents.erase(it);
+    auto it = std::find(FComponents.rbegin(), FComponents.rend(), c);
+    if (it != FComponents.rend()) {
+        FComponents.erase(std::next(it).base());
+        UnindexName(c);
+    }
     c->FOwner = nullptr;
+}
+
+void TComponent::IndexName(TComponent* c) {
+    if (c->FName.empty()) return;
+    const bool added = FNames.emplace(c->FName, c).second;
+    CHSL_ASSERT(added, "a component's name is unique among its owner's components");
+    (void)added;
+}
+
+void TComponent::UnindexName(TComponent* c) {
+    if (c->FName.empty()) return;
+    const auto it = FNames.find(std::string_view(c->FName));
+    const bool indexed = it != FNames.end() && it->second == c;
+    CHSL_ASSERT(indexed, "a named component is in its owner's index");
+    if (indexed) FNames.erase(it);
 }
 
 TComponent* TComponent::Components(int i) const {
@@ -67,9 +89,8 @@ TComponent* TComponent::Components(int i) const {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
     if (name.empty()) return nullptr;
-    for (TComponent* c : FComponents)
-        if (SameTextCI(c->FName, name)) return c;
-    return nullptr;
+    const auto it = FNames.find(name);
+    return it == FNames.end() ? nullptr : it->second;
 }
 
 void TComponent::SetName(const AnsiString& name) {
@@ -80,7 +101,9 @@ void TComponent::SetName(const AnsiString& name) {
         TComponent* other = FOwner->FindComponent(name);
         if (other && other != this) throw EComponentError(Format(SysMsg::DuplicateName, {name}));
     }
+    if (FOwner) FOwner->UnindexName(this);
     FName = name;
+    if (FOwner) FOwner->IndexName(this);
 }
 
 void TComponent::SetDesigning(bool value) {

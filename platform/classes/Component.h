@@ -2,12 +2,16 @@
 // TPersistent: an object with published properties. TComponent: an owned, named component.
 // A component is constructed with an owner (which may be null) and appears in the owner's
 // list; the owner destroys its components with itself, the last created first. A component
-// destroyed on its own leaves its owner's list.
+// destroyed on its own leaves its owner's list. An owner indexes its components' names, so
+// that finding one, and naming one (which checks the name is free), take constant time
+// however many components it owns.
 
 #include "classes/Guard.h"
 #include "classes/TypeInfo.h"
 
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class TPersistent : public TObject {
@@ -82,7 +86,12 @@ private:
     void Remove(TComponent* c);
 
     TComponent* FOwner = nullptr;
+    void IndexName(TComponent* c);
+    void UnindexName(TComponent* c);
+
     std::vector<TComponent*> FComponents;
+    // The named components by name, without case; each key views that component's FName.
+    std::unordered_map<std::string_view, TComponent*, TTextHashCI, TTextEqualCI> FNames;
     AnsiString FName;
     intptr_t FTag = 0;
     TComponentState FState;

@@ -163,13 +163,16 @@ const TClassInfo& TWinControl::StaticClass() {
     return info;
 }
 
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {
+    FWindowed = true;
+}
 
 TWinControl::~TWinControl() {
     DestroyPeer();
     for (TControl* c : FControls)
         c->FParent = nullptr;
     FControls.clear();
+    FWindowedCount = 0;
     LiveHandles().erase(this);
 }
 
@@ -178,20 +181,25 @@ TControl* TWinControl::Controls(int i) const {
     return FControls[static_cast<size_t>(i)];
 }
 
+// A windowed control without a tab order of its own comes after its windowed siblings.
 void TWinControl::InsertControl(TControl* c) {
     FControls.push_back(c);
-    if (auto* wc = dynamic_cast<TWinControl*>(c); wc && wc->FTabOrder < 0) {
-        int n = 0;
-        for (TControl* other : FControls)
-            if (other != c && dynamic_cast<TWinControl*>(other)) ++n;
-        wc->FTabOrder = n;
+    if (c->FWindowed) {
+        auto* wc = static_cast<TWinControl*>(c);
+        if (wc->FTabOrder < 0) wc->FTabOrder = FWindowedCount;
+        ++FWindowedCount;
     }
     SyncPeer(TPeerSync::TabOrder);
 }
 
+// Also called from the control's destructor, where c is no longer a TWinControl. Controls
+// mostly go last created first (as their owner frees them), so the search starts at the back.
 void TWinControl::RemoveControl(TControl* c) {
-    auto it = std::find(FControls.begin(), FControls.end(), c);
-    if (it != FControls.end()) FControls.erase(it);
+    auto it = std::find(FControls.rbegin(), FControls.rend(), c);
+    if (it != FControls.rend()) {
+        FControls.erase(std::next(it).base());
+        if (c->FWindowed) --FWindowedCount;
+    }
     SyncPeer(TPeerSync::TabOrder);
 }
 

@@ -103,6 +103,7 @@ private:
     bool FEnabled = true;
     bool FParentFont = true;
     bool FFollowingParent = false;
+    bool FWindowed = false; // a TWinControl; known even while the control is destroyed
     std::unique_ptr<TFont> FFont;
     TWinControl* FParent = nullptr;
     TPeerPtr<TControlPeer> FPeer;
@@ -157,6 +158,7 @@ private:
     void RemoveControl(TControl* c);
 
     std::vector<TControl*> FControls;
+    int FWindowedCount = 0; // of FControls, the next windowed child's default tab order
     int FTabOrder = -1;
     bool FTabStop = false;
     bool FHandleAllocated = false;

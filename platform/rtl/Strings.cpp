@@ -78,6 +78,13 @@ int CompareTextCI(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
+size_t TTextHashCI::operator()(std::string_view s) const {
+    uint64_t h = 14695981039346656037u; // FNV-1a over the folded bytes
+    for (const char c : s)
+        h = (h ^ kFoldCase[c]) * 1099511628211u;
+    return static_cast<size_t>(h);
+}
+
 // ---- TStringList ----
 
 TStringList::TStringList() : FStore(std::make_shared<Storage>()) {}
