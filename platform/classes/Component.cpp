@@ -5,6 +5,7 @@
 #include "rtl/Format.h"
 
 #include <algorithm>
+#include <utility>
 
 const TClassInfo& TPersistent::StaticClass() {
     static const TClassInfo info = TClassBuilder<TPersistent>("TPersistent", nullptr).Build();
@@ -42,12 +43,17 @@ TComponent::~TComponent() {
     if (FOwner) FOwner->Remove(this);
 }
 
+// The name index goes at once rather than name by name (each removal would touch the table at
+// random); while the components go, a look-up searches the list of those that remain.
 void TComponent::DestroyComponents() {
+    FNames.Clear();
+    const bool wasUnindexed = std::exchange(FUnindexed, true);
     while (!FComponents.empty()) {
         TComponent* last = FComponents.back();
         Remove(last); // the component no longer sees an owner while it goes
         delete last;
     }
+    FUnindexed = wasUnindexed;
 }
 
 void TComponent::Insert(TComponent* c) {
@@ -68,18 +74,13 @@ void TComponent::Remove(TComponent* c) {
 }
 
 void TComponent::IndexName(TComponent* c) {
-    if (c->FName.empty()) return;
-    const bool added = FNames.emplace(c->FName, c).second;
-    CHSL_ASSERT(added, "a component's name is unique among its owner's components");
-    (void)added;
+    if (c->FName.empty() || FUnindexed) return;
+    CHSL_ASSERT(!FNames.Find(c->FName), "a component's name is unique among its owner's");
+    FNames.Add(c);
 }
 
 void TComponent::UnindexName(TComponent* c) {
-    if (c->FName.empty()) return;
-    const auto it = FNames.find(std::string_view(c->FName));
-    const bool indexed = it != FNames.end() && it->second == c;
-    CHSL_ASSERT(indexed, "a named component is in its owner's index");
-    if (indexed) FNames.erase(it);
+    if (!c->FName.empty() && !FUnindexed) FNames.Remove(c);
 }
 
 TComponent* TComponent::Components(int i) const {
@@ -89,8 +90,10 @@ TComponent* TComponent::Components(int i) const {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
     if (name.empty()) return nullptr;
-    const auto it = FNames.find(name);
-    return it == FNames.end() ? nullptr : it->second;
+    if (!FUnindexed) return FNames.Find(name);
+    for (TComponent* c : FComponents)
+        if (SameTextCI(c->FName, name)) return c;
+    return nullptr;
 }
 
 void TComponent::SetName(const AnsiString& name) {

@@ -7,11 +7,10 @@
 // however many components it owns.
 
 #include "classes/Guard.h"
+#include "classes/NameIndex.h"
 #include "classes/TypeInfo.h"
 
 #include <memory>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class TPersistent : public TObject {
@@ -90,8 +89,8 @@ private:
     void UnindexName(TComponent* c);
 
     std::vector<TComponent*> FComponents;
-    // The named components by name, without case; each key views that component's FName.
-    std::unordered_map<std::string_view, TComponent*, TTextHashCI, TTextEqualCI> FNames;
+    TNameIndex FNames;       // the named ones among FComponents
+    bool FUnindexed = false; // while DestroyComponents runs: FNames is empty and unused
     AnsiString FName;
     intptr_t FTag = 0;
     TComponentState FState;

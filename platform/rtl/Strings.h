@@ -80,14 +80,9 @@ struct TTextLessCI {
         return CompareTextCI(a, b) < 0;
     }
 };
-// Hashing and equality that agree with SameTextCI, for unordered containers keyed by name.
+// A hash that agrees with SameTextCI, for tables keyed by name.
 struct TTextHashCI {
-    using is_transparent = void;
     size_t operator()(std::string_view s) const;
-};
-struct TTextEqualCI {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return SameTextCI(a, b); }
 };
 
 class TStringList : public TStrings {

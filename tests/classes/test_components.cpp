@@ -60,6 +60,63 @@ TEST(Component, NamesAreIdentifiersUniqueAmongTheOwnersComponents) {
     a->SetName("Button1"); // renaming to its own name is fine
 }
 
+// Many names, some components gone from the middle and some renamed: every name still finds
+// its component, in any case, and a name that left finds nothing.
+TEST(Component, FindComponentFollowsRemovalsAndRenames) {
+    TComponent owner(nullptr);
+    std::vector<TComponent*> all;
+    for (int i = 0; i < 3000; ++i) {
+        all.push_back(new TComponent(&owner));
+        all.back()->SetName("Part" + std::to_string(i));
+    }
+    for (int i = 0; i < 3000; i += 3) {
+        delete all[static_cast<size_t>(i)];
+        all[static_cast<size_t>(i)] = nullptr;
+    }
+    for (int i = 1; i < 3000; i += 3)
+        all[static_cast<size_t>(i)]->SetName("Renamed" + std::to_string(i));
+    ASSERT_EQ(owner.ComponentCount(), 2000);
+    for (int i = 0; i < 3000; ++i) {
+        TComponent* c = all[static_cast<size_t>(i)];
+        const std::string part = "PART" + std::to_string(i);
+        EXPECT_EQ(owner.FindComponent(part), i % 3 == 2 ? c : nullptr) << part;
+        if (i % 3 == 1) {
+            EXPECT_EQ(owner.FindComponent("renamed" + std::to_string(i)), c);
+        }
+    }
+    EXPECT_THROW(all[2]->SetName("RENAMED1"), EComponentError);
+    all[1]->SetName("");
+    EXPECT_EQ(owner.FindComponent("Renamed1"), nullptr);
+    all[2]->SetName("Renamed1"); // free again
+    EXPECT_EQ(owner.FindComponent("renamed1"), all[2]);
+}
+
+// Looks for a sibling by name, through the owner it had, when it is destroyed.
+class TSiblingFinder : public TComponent {
+public:
+    TSiblingFinder(TComponent* owner, const char* sibling, bool* found)
+        : TComponent(owner), FOwnerSeen(owner), FSibling(sibling), FFound(found) {}
+    ~TSiblingFinder() override { *FFound = FOwnerSeen->FindComponent(FSibling) != nullptr; }
+
+private:
+    TComponent* FOwnerSeen;
+    const char* FSibling;
+    bool* FFound;
+};
+
+TEST(Component, WhileTheOwnerDestroysItsComponentsThoseLeftAreFoundByName) {
+    bool earlierFound = false, laterFound = true;
+    {
+        TComponent owner(nullptr);
+        (new TComponent(&owner))->SetName("Earlier");
+        new TSiblingFinder(&owner, "EARLIER", &earlierFound); // Earlier goes after it
+        new TSiblingFinder(&owner, "later", &laterFound);     // Later goes before it
+        (new TComponent(&owner))->SetName("Later");
+    }
+    EXPECT_TRUE(earlierFound);
+    EXPECT_FALSE(laterFound);
+}
+
 TEST(Component, DesignStateReachesOwnedComponents) {
     TComponent owner(nullptr);
     auto* child = new TComponent(&owner);
