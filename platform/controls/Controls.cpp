@@ -33,16 +33,20 @@ TControl::~TControl() {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+    left = ClampCoord(left);
+    top = ClampCoord(top);
+    width = ClampCoord(width);
+    height = ClampCoord(height);
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
     StoreBounds(left, top, width, height);
     SyncPeer(TPeerSync::Bounds);
 }
 
 void TControl::StoreBounds(int left, int top, int width, int height) {
-    FLeft = left;
-    FTop = top;
-    FWidth = width;
-    FHeight = height;
+    FLeft = ClampCoord(left);
+    FTop = ClampCoord(top);
+    FWidth = ClampCoord(width);
+    FHeight = ClampCoord(height);
     BoundsChanged();
 }
 

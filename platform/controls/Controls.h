@@ -8,6 +8,7 @@
 // parent's client coordinates.
 
 #include "classes/Component.h"
+#include "controls/Coord.h"
 #include "controls/Graphics.h"
 #include "controls/Messages.h"
 #include "controls/Widgetset.h"
@@ -29,6 +30,7 @@ public:
     void SetTop(int v) { SetBounds(FLeft, v, FWidth, FHeight); }
     void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
     void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
+    // Each value is clamped to -MaxCoord..MaxCoord (see Coord.h).
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
 

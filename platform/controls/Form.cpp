@@ -74,6 +74,7 @@ TForm::~TForm() {
     if (Screen) std::erase(Screen->FForms, this);
 }
 
+// Width and Height lie within MaxCoord, so the differences fit.
 int TForm::ClientWidth() const {
     const TRect f = FormFrame(FBorderStyle);
     return std::max(0, Width() - f.Left - f.Right);
@@ -84,9 +85,15 @@ int TForm::ClientHeight() const {
     return std::max(0, Height() - f.Top - f.Bottom);
 }
 
-void TForm::SetClientSize(int width, int height) {
+TSize TForm::OuterSize(int clientWidth, int clientHeight) const {
     const TRect f = FormFrame(FBorderStyle);
-    SetBounds(Left(), Top(), width + f.Left + f.Right, height + f.Top + f.Bottom);
+    return {ClampCoord(int64_t{clientWidth} + f.Left + f.Right),
+            ClampCoord(int64_t{clientHeight} + f.Top + f.Bottom)};
+}
+
+void TForm::SetClientSize(int width, int height) {
+    const TSize outer = OuterSize(width, height);
+    SetBounds(Left(), Top(), outer.cx, outer.cy);
 }
 
 TRect TForm::ClientRect() {
@@ -137,8 +144,8 @@ void TForm::FontChanged() {
 
 void TForm::UserResized(int clientWidth, int clientHeight) {
     if (clientWidth == ClientWidth() && clientHeight == ClientHeight()) return;
-    const TRect f = FormFrame(FBorderStyle);
-    StoreBounds(Left(), Top(), clientWidth + f.Left + f.Right, clientHeight + f.Top + f.Bottom);
+    const TSize outer = OuterSize(clientWidth, clientHeight);
+    StoreBounds(Left(), Top(), outer.cx, outer.cy);
 }
 
 void TForm::UserMoved(int left, int top) {

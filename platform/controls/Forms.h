@@ -145,6 +145,8 @@ protected:
 private:
     TFormPeer* FormPeer() const;
     void AnnounceClientSize();
+    // The outer size of a client size under the current border style, clamped.
+    TSize OuterSize(int clientWidth, int clientHeight) const;
     void PlaceForShow();
     void CenterOn(const TRect& area);
     TButton* FindButton(const TWinControl& parent, TDialogKey key) const;

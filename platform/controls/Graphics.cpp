@@ -1,5 +1,6 @@
 #include "controls/Graphics.h"
 
+#include "controls/Coord.h"
 #include "controls/Widgetset.h"
 
 #include <unordered_set>
@@ -112,6 +113,7 @@ void TFont::SetColor(TColor v) {
 }
 
 void TFont::SetHeight(int v) {
+    v = ClampCoord(v);
     if (v == FHeight) return;
     FHeight = v;
     Changed();
@@ -130,11 +132,11 @@ void TFont::SetStyle(TFontStyles v) {
 }
 
 int TFont::Size() const {
-    return (-FHeight * 72 + (FHeight < 0 ? 48 : -48)) / 96;
+    return (-FHeight * 72 + (FHeight < 0 ? 48 : -48)) / 96; // |FHeight| <= MaxCoord: fits
 }
 
 void TFont::SetSize(int points) {
-    SetHeight(-(points * 96 + 36) / 72);
+    SetHeight(ClampCoord(-(int64_t{points} * 96 + 36) / 72));
 }
 
 bool TFont::SameAs(const TFont& o) const {
@@ -199,6 +201,9 @@ TSize TCanvas::TextExtent(const AnsiString& text) const {
 }
 
 TSize TextExtentOf(const TFont& font, std::string_view text) {
-    if (TWidgetset* ws = Widgetset()) return ws->TextExtent(font, text);
+    if (TWidgetset* ws = Widgetset()) {
+        const TSize s = ws->TextExtent(font, text);
+        return {ClampCoord(s.cx), ClampCoord(s.cy)};
+    }
     return NominalTextExtent(font, text);
 }

@@ -83,6 +83,7 @@ using TFontStyles = TSet<TFontStyle>;
 // A font as the platform describes it. Height < 0 is the character height in pixels
 // (-11: an 11-pixel font, 8 points at 96 pixels per inch); Height > 0 is the cell height.
 // The window system resolves Name (the default "MS Sans Serif" becomes the system sans).
+// Height (and Size, which writes it) is clamped to -MaxCoord..MaxCoord (see Coord.h).
 class TFont : public TPersistent {
     PLATFORM_CLASS(TFont)
 public:
@@ -158,7 +159,7 @@ private:
 
 // The size of one line of text in the font. Through the widgetset when there is one;
 // otherwise by the platform's nominal metrics: the default font's widths (a space is 3, a
-// line 13 high), scaled by the font's height.
+// line 13 high), scaled by the font's height. Both ways the extent is clamped to MaxCoord.
 TSize TextExtentOf(const TFont& font, std::string_view text);
 // Nominal metrics only (what TextExtentOf gives without a widgetset).
 TSize NominalTextExtent(const TFont& font, std::string_view text);

@@ -1,6 +1,7 @@
 // The platform's nominal text metrics, used when there is no window system: the widths of
 // the default font (8 points, 13 pixels a line), which give the classic sizes of labels.
 
+#include "controls/Coord.h"
 #include "controls/Graphics.h"
 
 namespace {
@@ -18,8 +19,9 @@ constexpr int kAverageWidth = 6; // for characters outside ASCII
 constexpr int kDefaultEm = 11;   // pixels of the default font
 constexpr int kDefaultLine = 13;
 
-int EmPixels(const TFont& font) {
-    const int h = font.Height();
+// A font's height lies within MaxCoord, so these products fit in 64 bits with room to spare.
+int64_t EmPixels(const TFont& font) {
+    const int64_t h = font.Height();
     if (h < 0) return -h;
     if (h > 0) return (h * kDefaultEm + kDefaultLine / 2) / kDefaultLine;
     return kDefaultEm;
@@ -27,17 +29,18 @@ int EmPixels(const TFont& font) {
 
 } // namespace
 
+// The extent is clamped to MaxCoord, as every size is.
 TSize NominalTextExtent(const TFont& font, std::string_view text) {
-    const int em = EmPixels(font);
+    const int64_t em = EmPixels(font);
     const bool bold = font.Style().Contains(fsBold);
-    int units = 0;
+    int64_t units = 0;
     for (unsigned char ch : text) {
         if (ch >= 0x80 && ch < 0xC0) continue; // a UTF-8 continuation byte
         int w = ch >= 0x20 && ch < 0x7F ? kWidths[ch - 0x20] : (ch >= 0x80 ? kAverageWidth : 0);
         if (bold && w > 0) ++w;
         units += w;
     }
-    const int width = (units * em + kDefaultEm / 2) / kDefaultEm;
-    const int line = (em * kDefaultLine + kDefaultEm / 2) / kDefaultEm;
-    return {width, line};
+    const int64_t width = (units * em + kDefaultEm / 2) / kDefaultEm;
+    const int64_t line = (em * kDefaultLine + kDefaultEm / 2) / kDefaultEm;
+    return {ClampCoord(width), ClampCoord(line)};
 }
