@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Fuzzes the form description reader for SECONDS (60 by default). Usage: scripts/fuzz.sh [SECONDS]
 # Builds build-fuzz/ (clang, libFuzzer), seeds build-fuzz/corpus with every .dfm of the tree
-# and runs fuzz_dfm. A crash fails the script; its input stays in build-fuzz/ and is named.
+# (fuzz/seeds holds inputs at the reader's bounds: extreme values, many children) and runs
+# fuzz_dfm. Every sanitizer finding is fatal (see fuzz/CMakeLists.txt), so a crash, an
+# overflow, a leak or a timeout fails the script; its input stays in build-fuzz/ and is named.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
