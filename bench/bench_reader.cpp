@@ -1,10 +1,12 @@
 // The description reader at scale: a form with N labels or N buttons, read from its text and
-// then freed. Both should grow in proportion to N. No widgetset: reading happens before a
-// form has a window.
+// then freed, and the largest description of bare children the reader accepts (about 270,000).
+// Both should grow in proportion to N. No widgetset: reading happens before a form has a
+// window.
 //
 //   build/bench/bench_reader                 # all sizes; counters read_ms and free_ms
 //   build/bench/bench_reader --benchmark_filter=Buttons/80000
 
+#include "classes/DfmTree.h"
 #include "classes/Filer.h"
 #include "controls/Forms.h"
 
@@ -34,9 +36,16 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void ReadAndFree(benchmark::State& state, const char* className, const char* prefix) {
-    const int n = static_cast<int>(state.range(0));
-    const std::string text = ManyChildren(className, prefix, n);
+// The largest description of bare children that the reader accepts (DfmMaxTextSize).
+std::string ChildrenToTheBound(const char* className, int& n) {
+    std::string text = "object Form1: TForm\n";
+    const std::string tail = std::string(": ") + className + " end\n";
+    for (n = 0; text.size() + 64 < DfmMaxTextSize;)
+        text += " object C" + std::to_string(++n) + tail;
+    return text + "end\n";
+}
+
+void ReadAndFree(benchmark::State& state, const std::string& text, int n) {
     double readMs = 0, freeMs = 0;
     for (auto _ : state) {
         auto form = std::make_unique<TForm>(nullptr);
@@ -54,14 +63,27 @@ void ReadAndFree(benchmark::State& state, const char* className, const char* pre
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["read_ms"] = readMs / iterations;
     state.counters["free_ms"] = freeMs / iterations;
+    state.counters["children"] = n;
     state.counters["text_MiB"] = static_cast<double>(text.size()) / (1 << 20);
 }
 
 void Labels(benchmark::State& state) {
-    ReadAndFree(state, "TLabel", "Label");
+    const int n = static_cast<int>(state.range(0));
+    ReadAndFree(state, ManyChildren("TLabel", "Label", n), n);
 }
 void Buttons(benchmark::State& state) {
-    ReadAndFree(state, "TButton", "Button");
+    const int n = static_cast<int>(state.range(0));
+    ReadAndFree(state, ManyChildren("TButton", "Button", n), n);
+}
+void LabelsAtTheSizeBound(benchmark::State& state) {
+    int n = 0;
+    const std::string text = ChildrenToTheBound("TLabel", n);
+    ReadAndFree(state, text, n);
+}
+void ButtonsAtTheSizeBound(benchmark::State& state) {
+    int n = 0;
+    const std::string text = ChildrenToTheBound("TButton", n);
+    ReadAndFree(state, text, n);
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
@@ -71,6 +93,8 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(Labels)->Apply(Sizes);
 BENCHMARK(Buttons)->Apply(Sizes);
+BENCHMARK(LabelsAtTheSizeBound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ButtonsAtTheSizeBound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
