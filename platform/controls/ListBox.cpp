@@ -244,6 +244,7 @@ void TListBox::SetSorted(bool v) {
 }
 
 void TListBox::SetItemHeight(int v) {
+    v = std::min(v, MaxCoord);
     if (v < 1 || v == FItemHeight) return;
     FItemHeight = v;
     SyncPeer(TPeerSync::ItemHeight);

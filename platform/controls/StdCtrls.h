@@ -99,7 +99,7 @@ public:
     bool Sorted() const;
     void SetSorted(bool v);
     int ItemHeight() const { return FItemHeight; }
-    void SetItemHeight(int v); // values below 1 are ignored
+    void SetItemHeight(int v); // values below 1 are ignored, those above MaxCoord clamped
 
     // The filtered view. The list shows the items whose texts hold every space-separated word
     // of Filter (ASCII letters without case, as Sorted compares), in the items' order; every

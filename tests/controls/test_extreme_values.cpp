@@ -89,6 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Button1", "Width", kMax},
         ExtremeCase{"ButtonLeftAtIntMin", Child("TButton", "Button1", "    Left = -2147483648\n"),
                     "Button1", "Left", -kMax},
+        ExtremeCase{"ListItemHeightAtIntMax",
+                    Child("TListBox", "SelectList", "    ItemHeight = 2147483647\n"), "SelectList",
+                    "ItemHeight", kMax},
         ExtremeCase{"TheLimitIsKept", "  Width = 32767\n", "Form1", "Width", kMax},
         ExtremeCase{"TheLowerLimitIsKept", "  Left = -32767\n", "Form1", "Left", -kMax}),
     [](const testing::TestParamInfo<ExtremeCase>& i) { return std::string(i.param.name); });
