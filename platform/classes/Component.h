@@ -83,11 +83,10 @@ protected:
 private:
     void Insert(TComponent* c);
     void Remove(TComponent* c);
-
-    TComponent* FOwner = nullptr;
     void IndexName(TComponent* c);
     void UnindexName(TComponent* c);
 
+    TComponent* FOwner = nullptr;
     std::vector<TComponent*> FComponents;
     TNameIndex FNames;       // the named ones among FComponents
     bool FUnindexed = false; // while DestroyComponents runs: FNames is empty and unused
