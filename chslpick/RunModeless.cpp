@@ -38,8 +38,8 @@ private:
 
 int RunModeless(TChooselet& chooser, const PickOptions& o, ChoiceWriter& out) {
     RunErrors errors(chooser);
-    DoubleClickWriter streamer(chooser, o, out, errors);
-    chooser.SetOnDblClickItem(TDblClickItemEvent(&streamer, &DoubleClickWriter::DblClickItem));
+    DoubleClickWriter writer(chooser, o, out, errors);
+    chooser.SetOnDblClickItem(TDblClickItemEvent(&writer, &DoubleClickWriter::DblClickItem));
     const ReaderWatch watch(STDOUT_FILENO);
     chooser.Show();
     while (!errors.Failed()) {
