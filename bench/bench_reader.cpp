@@ -46,6 +46,10 @@ std::string ChildrenToTheBound(const char* className, int& n) {
 }
 
 void ReadAndFree(benchmark::State& state, const std::string& text, int n) {
+    {
+        TForm warmUp(nullptr); // the heap grows once, untimed, so no run pays for new pages
+        ReadComponent(warmUp, text);
+    }
     double readMs = 0, freeMs = 0;
     for (auto _ : state) {
         auto form = std::make_unique<TForm>(nullptr);
