@@ -6,6 +6,7 @@
 #include "rtl/Format.h"
 
 #include <cctype>
+#include <climits>
 
 namespace {
 
@@ -140,6 +141,7 @@ private:
         if (IsControl(c) || v.kind != TDfmValue::Integer) return false;
         const bool left = SameTextCI(name, "Left");
         if (!left && !SameTextCI(name, "Top")) return false;
+        if (v.integer < INT_MIN || v.integer > INT_MAX) throw EConvertError("Value out of range");
         const int value = static_cast<int>(v.integer);
         left ? c.SetDesignLeft(value) : c.SetDesignTop(value);
         return true;

@@ -148,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Line 3, Gadget1.Edges: Unknown value edMiddle of TEdge"},
         BadCase{"OutOfRangeInteger", "    Size = 99999999999",
                 "Line 3, Gadget1.Size: Value out of range"},
+        BadCase{"DesignPositionBeyondInt", "    Left = 2147483648",
+                "Line 3, Gadget1.Left: Value out of range"},
         BadCase{"UnpublishedMethod", "    OnChange = Reformat",
                 "Line 3, Gadget1.OnChange: Method Reformat not found in TTestRoot"},
         BadCase{"MethodOfTheWrongShape", "    OnChange = GadgetPick",
