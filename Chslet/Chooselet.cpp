@@ -29,10 +29,6 @@ const TClassInfo& TChooselet::StaticClass() {
     return info;
 }
 
-namespace {
-const bool kRegistered = (RegisterClass(TChooselet::StaticClass()), true);
-} // namespace
-
 // Every field starts at its declared default (Chslet.h).
 TChooselet::TChooselet(TComponent* owner) : TComponent(owner) {
     InstallChslet();

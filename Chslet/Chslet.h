@@ -10,6 +10,7 @@
 #include "classes/Component.h"
 #include "controls/Forms.h"
 #include "controls/StdCtrls.h"
+#include "rtl/Export.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,15 +30,17 @@ PLATFORM_EVENT(TDblClickItemEvent, TObject* /*Sender*/, int /*index*/, AnsiStrin
 
 class TChooselet;
 
-// Makes the chooser's library ready in this program: installs the Qt widgetset as the window
-// system, unless the program installed one of its own. Cheap and idempotent. A host need not
-// call it: the start-up object linked with Chslet calls it before main (Startup.cpp), and every
-// chooser and selection window calls it again when made.
-void InstallChslet();
+// Makes the chooser's library ready in this program: registers the classes a description may
+// name (TLabel, TButton, TListBox, TSelectForm, TChooselet) and installs the Qt widgetset as the
+// window system, unless the program installed one of its own. Cheap and idempotent. A host need
+// not call it: the start-up object calls it before main (Startup.cpp: part of the shared
+// library, or linked with the static ones), and every chooser and selection window calls it
+// again when made.
+CHSL_API void InstallChslet();
 
 // ---- the button layout rule, usable without any window ----
 
-struct TButtonLayoutInput {
+struct CHSL_API TButtonLayoutInput {
     int ClientWidth;
     int ClientHeight;
     int ListTop;
@@ -47,18 +50,18 @@ struct TButtonLayoutInput {
     int Layout; // a TButtonPosition; any other value places nothing
 };
 
-struct TButtonLayout {
+struct CHSL_API TButtonLayout {
     bool Places = false; // false for a layout value outside bpBottom..bpNone
     int ListWidth = 0, ListHeight = 0;
     bool HideButtons = false; // bpNone: both buttons hidden, their places kept
     int CancelTop = 0, CancelLeft = 0, OkTop = 0, OkLeft = 0;
 };
 
-TButtonLayout ComputeButtonLayout(const TButtonLayoutInput& in);
+CHSL_API TButtonLayout ComputeButtonLayout(const TButtonLayoutInput& in);
 
 // ---- the selection window ----
 
-class TSelectForm : public TForm {
+class CHSL_API TSelectForm : public TForm {
     PLATFORM_CLASS(TSelectForm)
 public:
     // Builds the form and its controls from the description TSELECTFORM, hidden.
@@ -103,7 +106,7 @@ private:
 
 // ---- the chooser ----
 
-class TChooselet : public TComponent {
+class CHSL_API TChooselet : public TComponent {
     PLATFORM_CLASS(TChooselet)
 public:
     explicit TChooselet(TComponent* owner);

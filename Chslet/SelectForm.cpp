@@ -19,10 +19,6 @@ const TClassInfo& TSelectForm::StaticClass() {
     return info;
 }
 
-namespace {
-const bool kRegistered = (RegisterClass(TSelectForm::StaticClass()), true);
-} // namespace
-
 TSelectForm::TSelectForm(TComponent* owner) : TForm(owner) {
     InstallChslet();
     InitFromDescription();

@@ -1,20 +1,44 @@
-# Installs the libraries, their headers and the CMake package Chslet (target Chslet::Chslet).
+# Installs libchslet, its public headers under include/chslet and the CMake package Chslet
+# (target Chslet::Chslet). Components: Runtime (the shared library), Development (headers,
+# CMake package, pkg-config file, the library's link name, static libraries); the programs
+# install themselves as the components chslpick and demo.
 include(CMakePackageConfigHelpers)
 set(CHSL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Chslet)
+set(CHSL_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/chslet)
 
-install(TARGETS platform_core platform_qt Chslet Chslet_startup EXPORT ChsletTargets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/chslet
-    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/chslet)
-foreach(layer rtl classes controls)
-    install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/${layer}
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/chslet/platform FILES_MATCHING PATTERN "*.h")
+# The platform's headers that a host may include, by layer folder; the others are internal.
+set(CHSL_PUBLIC_HEADERS
+    rtl/Assert.h rtl/Exceptions.h rtl/Export.h rtl/FilterWords.h rtl/FindFile.h rtl/Format.h
+    rtl/RowFilter.h rtl/Strings.h rtl/Types.h
+    classes/Component.h classes/Events.h classes/Filer.h classes/Guard.h classes/NameIndex.h
+    classes/Resources.h classes/TypeInfo.h
+    controls/Controls.h controls/Coord.h controls/Forms.h controls/Fwd.h controls/Graphics.h
+    controls/Messages.h controls/StdCtrls.h controls/Widgetset.h controls/WinApi.h
+    qt/QtWidgetset.h)
+foreach(header ${CHSL_PUBLIC_HEADERS})
+    get_filename_component(folder ${header} DIRECTORY)
+    install(FILES ${PROJECT_SOURCE_DIR}/platform/${header}
+        DESTINATION ${CHSL_INCLUDE_DIR}/${folder} COMPONENT Development)
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/platform/qt/QtWidgetset.h
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/chslet/platform/qt)
-install(FILES ${PROJECT_SOURCE_DIR}/Chslet/Chslet.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/chslet/Chslet)
-install(EXPORT ChsletTargets NAMESPACE Chslet:: DESTINATION ${CHSL_CMAKE_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/Chslet/Chslet.h DESTINATION ${CHSL_INCLUDE_DIR}
+    COMPONENT Development)
+# The tree's spelling, #include "Chslet/Chslet.h", kept for hosts written against it.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/forward/Chslet.h
+    "#pragma once\n// The tree's spelling of <chslet/Chslet.h>.\n#include \"../Chslet.h\"\n")
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/forward/Chslet.h DESTINATION ${CHSL_INCLUDE_DIR}/Chslet
+    COMPONENT Development)
+
+if(BUILD_SHARED_LIBS)
+    install(TARGETS libchslet EXPORT ChsletTargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime
+            NAMELINK_COMPONENT Development)
+else()
+    install(TARGETS libchslet ${chsl_layers} Chslet_startup EXPORT ChsletTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+        OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/chslet COMPONENT Development)
+endif()
+install(EXPORT ChsletTargets NAMESPACE Chslet:: DESTINATION ${CHSL_CMAKE_DIR}
+    COMPONENT Development)
 
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/ChsletConfig.cmake.in [=[
 @PACKAGE_INIT@
@@ -27,4 +51,5 @@ configure_package_config_file(${CMAKE_CURRENT_BINARY_DIR}/ChsletConfig.cmake.in
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/ChsletConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ChsletConfig.cmake
-    ${CMAKE_CURRENT_BINARY_DIR}/ChsletConfigVersion.cmake DESTINATION ${CHSL_CMAKE_DIR})
+    ${CMAKE_CURRENT_BINARY_DIR}/ChsletConfigVersion.cmake DESTINATION ${CHSL_CMAKE_DIR}
+    COMPONENT Development)

@@ -9,11 +9,12 @@
 #include "classes/Guard.h"
 #include "classes/NameIndex.h"
 #include "classes/TypeInfo.h"
+#include "rtl/Export.h"
 
 #include <memory>
 #include <vector>
 
-class TPersistent : public TObject {
+class CHSL_API TPersistent : public TObject {
 public:
     static const TClassInfo& StaticClass();
     virtual const TClassInfo& ClassInfo() const { return StaticClass(); }
@@ -35,7 +36,7 @@ enum class TComponentStateFlag : unsigned { csLoading, csReading, csDesigning, c
 using enum TComponentStateFlag;
 using TComponentState = TSet<TComponentStateFlag>;
 
-class TComponent : public TPersistent {
+class CHSL_API TComponent : public TPersistent {
     PLATFORM_CLASS(TComponent)
 public:
     explicit TComponent(TComponent* owner);
@@ -98,7 +99,7 @@ private:
     std::shared_ptr<TLiveness> FLiveness;
 };
 
-bool IsValidIdent(std::string_view name);
+CHSL_API bool IsValidIdent(std::string_view name);
 
 template <class T> void TGuarded<T>::Reset(T* p) {
     FTarget = p;

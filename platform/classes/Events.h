@@ -6,6 +6,7 @@
 // Event types are distinct even when they have the same shape:
 //     PLATFORM_EVENT(TNotifyEvent, TObject* /*Sender*/);
 
+#include "rtl/Export.h"
 #include "rtl/Types.h"
 
 #include <functional>
@@ -61,7 +62,7 @@ template <class F, class... Args>
 inline constexpr bool IsEventCallable = std::is_invocable_v<std::decay_t<F>&, Args...>;
 
 #define PLATFORM_EVENT(Name, ...)                                                                  \
-    struct Name : TMethodPtr<__VA_ARGS__> {                                                        \
+    struct CHSL_API Name : TMethodPtr<__VA_ARGS__> {                                               \
         using Base = TMethodPtr<__VA_ARGS__>;                                                      \
         Name() = default;                                                                          \
         Name(Base m) : Base(std::move(m)) {}                                                       \

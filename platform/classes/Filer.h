@@ -6,6 +6,7 @@
 // components it created, so nothing half-built remains.
 
 #include "classes/Component.h"
+#include "rtl/Export.h"
 
 #include <string_view>
 
@@ -13,12 +14,12 @@
 // the root's properties, then its children, created with the root as owner, bound to the
 // root's published fields, with events bound to the root's published methods. Each component
 // is csLoading during the read; Loaded() is called on each afterwards.
-void ReadComponent(TComponent& root, std::string_view text);
+CHSL_API void ReadComponent(TComponent& root, std::string_view text);
 // Reads the resource named after root's class, in capitals (TSELECTFORM for TSelectForm).
-void ReadComponentResource(TComponent& root);
+CHSL_API void ReadComponentResource(TComponent& root);
 
 // Creates a standalone component of the description's class with the given owner.
-TComponent* ReadNewComponent(std::string_view text, TComponent* owner);
+CHSL_API TComponent* ReadNewComponent(std::string_view text, TComponent* owner);
 
 // Writes root with its published properties in declared order, and the components it owns.
-AnsiString WriteComponent(const TComponent& root);
+CHSL_API AnsiString WriteComponent(const TComponent& root);

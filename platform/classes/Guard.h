@@ -3,12 +3,14 @@
 // component is destroyed. For references such as a window's link back to the object that
 // built it, where either side may go first.
 
+#include "rtl/Export.h"
+
 #include <memory>
 
 class TComponent;
 
 // The shared cell a component clears when it is destroyed.
-struct TLiveness {
+struct CHSL_API TLiveness {
     TComponent* object;
 };
 

@@ -4,13 +4,15 @@
 // during a read is, touches only the table and none of the components, and removing a
 // component finds its slot by the pointer, so freeing many components stays cheap too.
 
+#include "rtl/Export.h"
+
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
 class TComponent;
 
-class TNameIndex {
+class CHSL_API TNameIndex {
 public:
     // The component whose name equals name without case; null if none.
     TComponent* Find(std::string_view name) const;

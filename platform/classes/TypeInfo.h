@@ -15,6 +15,7 @@
 
 #include "classes/Events.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Export.h"
 #include "rtl/Strings.h"
 
 #include <any>
@@ -31,7 +32,7 @@ class TComponent;
 enum class TTypeKind { Integer, Boolean, Enumeration, String, Set, Class, Strings, Method };
 
 // Names of an enumeration's values, indexed by ordinal.
-struct TEnumInfo {
+struct CHSL_API TEnumInfo {
     const char* TypeName;
     std::vector<const char*> Names;
     int IndexOf(std::string_view name) const; // case-insensitive; -1 if none
@@ -61,20 +62,20 @@ template <class E> struct TSet {
 };
 
 // Named integer values of an integer property (colours, character sets).
-struct TIdentMap {
+struct CHSL_API TIdentMap {
     std::vector<std::pair<const char*, int64_t>> Entries;
     std::optional<int64_t> Find(std::string_view ident) const;
     const char* NameOf(int64_t value) const; // nullptr if the value has no name
 };
 
 // A published method: its name, shape and code (a std::function<void(TObject*, Args...)>).
-struct TMethodInfo {
+struct CHSL_API TMethodInfo {
     AnsiString Name;
     std::type_index Shape;
     std::any Code;
 };
 
-struct TPropInfo {
+struct CHSL_API TPropInfo {
     AnsiString Name;
     TTypeKind Kind;
     const TEnumInfo* Enum = nullptr;   // Enumeration, and the element type of a Set
@@ -96,13 +97,13 @@ struct TPropInfo {
     std::function<void(TPersistent&, TObject* data, const TMethodInfo&)> SetMethod;
 };
 
-struct TFieldInfo {
+struct CHSL_API TFieldInfo {
     AnsiString Name;
     // Stores the component in the field; false when it is not of the field's class.
     std::function<bool(TPersistent& root, TComponent* c)> Bind;
 };
 
-struct TClassInfo {
+struct CHSL_API TClassInfo {
     AnsiString Name;
     const TClassInfo* Parent = nullptr;
     std::vector<TPropInfo> Props;     // own, declared order
@@ -270,5 +271,5 @@ private:
 };
 
 // The registry of classes that descriptions may create by name.
-void RegisterClass(const TClassInfo& info);
-const TClassInfo* FindClass(std::string_view name);
+CHSL_API void RegisterClass(const TClassInfo& info);
+CHSL_API const TClassInfo* FindClass(std::string_view name);

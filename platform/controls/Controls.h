@@ -12,11 +12,12 @@
 #include "controls/Graphics.h"
 #include "controls/Messages.h"
 #include "controls/Widgetset.h"
+#include "rtl/Export.h"
 
 #include <memory>
 #include <vector>
 
-class TControl : public TComponent {
+class CHSL_API TControl : public TComponent {
     PLATFORM_CLASS(TControl)
 public:
     explicit TControl(TComponent* owner);
@@ -111,7 +112,7 @@ private:
     TPeerPtr<TControlPeer> FPeer;
 };
 
-class TWinControl : public TControl {
+class CHSL_API TWinControl : public TControl {
     PLATFORM_CLASS(TWinControl)
 public:
     explicit TWinControl(TComponent* owner);

@@ -6,6 +6,7 @@
 // gets exactly the client size and the window manager draws its own frame.
 
 #include "controls/StdCtrls.h"
+#include "rtl/Export.h"
 
 #include <new>
 #include <type_traits>
@@ -51,12 +52,12 @@ constexpr int mrNo = 7;
 
 // The nominal frame of a border style: Left, Right and Bottom are the side thicknesses,
 // Top the frame with the caption bar (bsSingle 4 sides and 23 on top, bsToolWindow 4 and 20).
-TRect FormFrame(TFormBorderStyle style);
+CHSL_API TRect FormFrame(TFormBorderStyle style);
 
 // The keys that a form handles for its buttons.
 enum class TDialogKey { Enter, Escape };
 
-class TForm : public TWinControl {
+class CHSL_API TForm : public TWinControl {
     PLATFORM_CLASS(TForm)
 public:
     // A form without a description; hidden, 320 x 240, sizeable, at its designed place.
@@ -169,7 +170,7 @@ private:
 PLATFORM_EVENT(TExceptionEvent, TObject* /*Sender*/, const std::exception& /*E*/);
 
 // The program's application object: its forms, its message loop and its exception report.
-class TApplication : public TComponent {
+class CHSL_API TApplication : public TComponent {
     PLATFORM_CLASS(TApplication)
 public:
     explicit TApplication(TComponent* owner);
@@ -226,7 +227,7 @@ template <class T> void TApplication::CreateForm(T*& ref) {
 }
 
 // The screen: its size (the primary screen's) and the program's forms.
-class TScreen : public TComponent {
+class CHSL_API TScreen : public TComponent {
     PLATFORM_CLASS(TScreen)
 public:
     explicit TScreen(TComponent* owner);
@@ -243,5 +244,5 @@ private:
 };
 
 // Created at start-up, destroyed (with the forms the application owns) at exit.
-extern TApplication* Application;
-extern TScreen* Screen;
+extern CHSL_API TApplication* Application;
+extern CHSL_API TScreen* Screen;

@@ -6,6 +6,7 @@
 
 #include "classes/Component.h"
 #include "controls/Messages.h"
+#include "rtl/Export.h"
 
 #include <functional>
 #include <memory>
@@ -64,10 +65,10 @@ inline constexpr bool IsSystemColor(TColor c) {
     return (static_cast<uint32_t>(c) & 0xFF000000u) == 0x80000000u;
 }
 // The classic value of a colour as 0x00BBGGRR (system colours as the desktop's defaults).
-TColor ColorToRGB(TColor c);
+CHSL_API TColor ColorToRGB(TColor c);
 // Names of colours and character sets, for descriptions (Font.Color = clWindowText).
-const TIdentMap& ColorIdents();
-const TIdentMap& CharsetIdents();
+CHSL_API const TIdentMap& ColorIdents();
+CHSL_API const TIdentMap& CharsetIdents();
 
 using TFontCharset = uint8_t;
 inline constexpr TFontCharset ANSI_CHARSET = 0;
@@ -84,7 +85,7 @@ using TFontStyles = TSet<TFontStyle>;
 // (-11: an 11-pixel font, 8 points at 96 pixels per inch); Height > 0 is the cell height.
 // The window system resolves Name (the default "MS Sans Serif" becomes the system sans).
 // Height (and Size, which writes it) is clamped to -MaxCoord..MaxCoord (see Coord.h).
-class TFont : public TPersistent {
+class CHSL_API TFont : public TPersistent {
     PLATFORM_CLASS(TFont)
 public:
     TFont() = default;
@@ -118,7 +119,7 @@ private:
     std::function<void()> FOnChange;
 };
 
-class TBrush : public TObject {
+class CHSL_API TBrush : public TObject {
 public:
     TColor Color() const { return FColor; }
     void SetColor(TColor v) { FColor = v; }
@@ -129,7 +130,7 @@ private:
 
 class TPaintContext; // a paint in progress, owned by the widgetset (see Widgetset.h)
 
-class TCanvas : public TObject {
+class CHSL_API TCanvas : public TObject {
 public:
     TCanvas();
     ~TCanvas() override;
@@ -160,6 +161,6 @@ private:
 // The size of one line of text in the font. Through the widgetset when there is one;
 // otherwise by the platform's nominal metrics: the default font's widths (a space is 3, a
 // line 13 high), scaled by the font's height. Both ways the extent is clamped to MaxCoord.
-TSize TextExtentOf(const TFont& font, std::string_view text);
+CHSL_API TSize TextExtentOf(const TFont& font, std::string_view text);
 // Nominal metrics only (what TextExtentOf gives without a widgetset).
-TSize NominalTextExtent(const TFont& font, std::string_view text);
+CHSL_API TSize NominalTextExtent(const TFont& font, std::string_view text);

@@ -2,6 +2,8 @@
 // Window messages and the values that travel with them. Names and numbers are the desktop
 // API's, so code written against that API reads the same here.
 
+#include "rtl/Export.h"
+
 #include <cstdint>
 
 using HWND = struct HWND__*; // a windowed control (see TWinControl::Handle)
@@ -11,18 +13,18 @@ using LPARAM = intptr_t;
 using LRESULT = intptr_t;
 using UINT = unsigned;
 
-struct TPoint {
+struct CHSL_API TPoint {
     int x, y;
     bool operator==(const TPoint&) const = default;
 };
 
-struct TSize {
+struct CHSL_API TSize {
     int cx, cy;
     bool operator==(const TSize&) const = default;
 };
 
 // Left and Top are inside the rectangle, Right and Bottom just outside it.
-struct TRect {
+struct CHSL_API TRect {
     int Left, Top, Right, Bottom;
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
@@ -34,11 +36,11 @@ using RECT = TRect;
 using SIZE = TSize;
 
 // WM_GETMINMAXINFO: LParam points at this record; sizes are outer (frame included).
-struct MINMAXINFO {
+struct CHSL_API MINMAXINFO {
     POINT ptReserved, ptMaxSize, ptMaxPosition, ptMinTrackSize, ptMaxTrackSize;
 };
 
-struct TMessage {
+struct CHSL_API TMessage {
     UINT Msg;
     WPARAM WParam;
     LPARAM LParam;

@@ -3,6 +3,7 @@
 
 #include "classes/Guard.h"
 #include "controls/Controls.h"
+#include "rtl/Export.h"
 #include "rtl/RowFilter.h"
 
 #include <optional>
@@ -11,7 +12,7 @@
 // A line of text. With AutoSize (the default) it sizes itself to its caption: the text's
 // width and one line's height, also for an empty caption. With ShowAccelChar (the default)
 // "&" marks the next character as the accelerator and "&&" shows one "&".
-class TLabel : public TControl {
+class CHSL_API TLabel : public TControl {
     PLATFORM_CLASS(TLabel)
 public:
     explicit TLabel(TComponent* owner);
@@ -35,11 +36,11 @@ private:
 };
 
 // Resolves accelerator marks: "&&" becomes "&", a single "&" is dropped.
-AnsiString StripAccelChars(const AnsiString& caption);
+CHSL_API AnsiString StripAccelChars(const AnsiString& caption);
 
 // A push button. Enter clicks the focused button, or else the form's Default button; Esc
 // clicks its Cancel button; each only while that button can take the focus.
-class TButton : public TWinControl {
+class CHSL_API TButton : public TWinControl {
     PLATFORM_CLASS(TButton)
 public:
     explicit TButton(TComponent* owner);
@@ -68,7 +69,7 @@ private:
 // item is selected or not, and ItemIndex is the item with the focus. Changes made from code
 // raise no notification; OnClick follows each selection change by the user, OnDblClick
 // each double-click.
-class TListBox : public TWinControl {
+class CHSL_API TListBox : public TWinControl {
     PLATFORM_CLASS(TListBox)
 public:
     explicit TListBox(TComponent* owner);
@@ -162,7 +163,7 @@ private:
 // ListBox linked, the keys that move in a list (Up, Down, PageUp, PageDown, Ctrl+Home,
 // Ctrl+End; with Shift too) go to that list box as if it had the focus, while the edit keeps
 // it: a line that filters a list is typed into and moves in the list at once.
-class TEdit : public TWinControl {
+class CHSL_API TEdit : public TWinControl {
     PLATFORM_CLASS(TEdit)
 public:
     explicit TEdit(TComponent* owner);

@@ -10,6 +10,7 @@
 #include "controls/Fwd.h"
 #include "controls/Graphics.h"
 #include "controls/Messages.h"
+#include "rtl/Export.h"
 
 #include <memory>
 #include <string_view>
@@ -35,7 +36,7 @@ enum class TPeerSync {
     SizeLimits,  // a form's answer to WM_GETMINMAXINFO may have changed
 };
 
-class TControlPeer {
+class CHSL_API TControlPeer {
 public:
     virtual void Sync(TPeerSync what) = 0;
     // Marks the rectangle (client coordinates; null: all) for repainting.
@@ -50,14 +51,14 @@ protected:
     ~TControlPeer() = default;
 };
 
-struct TPeerDeleter {
+struct CHSL_API TPeerDeleter {
     void operator()(TControlPeer* p) const {
         if (p) p->Destroy();
     }
 };
 template <class P> using TPeerPtr = std::unique_ptr<P, TPeerDeleter>;
 
-class TFormPeer : public TControlPeer {
+class CHSL_API TFormPeer : public TControlPeer {
 public:
     // Shows the window and activates it; a modal window takes all input from the
     // program's other windows until it is hidden.
@@ -71,7 +72,7 @@ protected:
     ~TFormPeer() = default;
 };
 
-class TListBoxPeer : public TControlPeer {
+class CHSL_API TListBoxPeer : public TControlPeer {
 public:
     // The list's items changed as described (after the change).
     virtual void ItemsChanged(const TStringsChange& change) = 0;
@@ -81,12 +82,12 @@ protected:
 };
 
 // A paint in progress; the widgetset binds it to a canvas for the paint's duration.
-class TPaintContext {
+class CHSL_API TPaintContext {
 protected:
     ~TPaintContext() = default;
 };
 
-class TWidgetset {
+class CHSL_API TWidgetset {
 public:
     virtual ~TWidgetset() = default;
 
@@ -124,5 +125,5 @@ public:
 };
 
 // The installed widgetset; null: no window system (controls work as data).
-void SetWidgetset(TWidgetset* ws);
-TWidgetset* Widgetset();
+CHSL_API void SetWidgetset(TWidgetset* ws);
+CHSL_API TWidgetset* Widgetset();

@@ -3,6 +3,8 @@
 // it (InstallChslet); a program on the platform alone calls InstallQtWidgetset itself. No Qt
 // type appears here.
 
+#include "rtl/Export.h"
+
 // Installs the Qt widgetset (idempotent). The QApplication is created on first need, with the
 // arguments given to TApplication::Initialize or else with the program's name alone.
-void InstallQtWidgetset();
+CHSL_API void InstallQtWidgetset();

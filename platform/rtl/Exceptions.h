@@ -1,10 +1,12 @@
 #pragma once
 // Exceptions of the run-time library. Each carries the platform's exact message text.
 
+#include "rtl/Export.h"
+
 #include <stdexcept>
 #include <string>
 
-class Exception : public std::exception {
+class CHSL_API Exception : public std::exception {
 public:
     explicit Exception(std::string message) : FMessage(std::move(message)) {}
     const std::string& Message() const noexcept { return FMessage; }
@@ -17,7 +19,7 @@ private:
 };
 
 #define PLATFORM_EXCEPTION(Name, Base)                                                             \
-    class Name : public Base {                                                                     \
+    class CHSL_API Name : public Base {                                                            \
     public:                                                                                        \
         using Base::Base;                                                                          \
         const char* ClassName() const noexcept override { return #Name; }                          \

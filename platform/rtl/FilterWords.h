@@ -2,12 +2,14 @@
 // The words of a filter text and the case-folded search for them in texts, with the folding
 // of sorted lists (FoldCase.h): ASCII letters without case, every other byte as it is.
 
+#include "rtl/Export.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 // One word, folded, ready to be looked for.
-class TFoldedWord {
+class CHSL_API TFoldedWord {
 public:
     explicit TFoldedWord(std::string_view word); // not empty
     const std::string& Text() const { return FText; }
@@ -24,7 +26,7 @@ private:
 
 // The words of a query: the pieces between spaces, empty pieces dropped, folded, each once,
 // longest first (a long word is the rarest, so a text that lacks one is turned down soonest).
-class TFilterWords {
+class CHSL_API TFilterWords {
 public:
     explicit TFilterWords(std::string_view query = {});
     bool Empty() const { return FWords.empty(); }

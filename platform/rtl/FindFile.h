@@ -12,6 +12,7 @@
 // one), and a mask ending in ".*" also matches a name without that extension, so "*.*"
 // matches every name. Names compare byte for byte, case-sensitively, as Linux stores them.
 
+#include "rtl/Export.h"
 #include "rtl/Types.h"
 
 #include <cstdint>
@@ -34,7 +35,7 @@ constexpr int faAnyFile = 0x3F;
 // ENOENT for a missing directory, ENOTDIR, EACCES, and so on.
 constexpr int ERROR_NO_MORE_FILES = 18;
 
-struct TSearchRec {
+struct CHSL_API TSearchRec {
     int Time = 0;        // last modification, local time, packed DOS date (high) and time (low)
     int64_t Size = 0;    // in bytes
     int Attr = 0;        // fa... attributes
@@ -63,14 +64,14 @@ private:
 // faDirectory that attr does not include. A search rec already held is released first.
 // Returns 0, or non-zero when the directory cannot be read or no entry matches; then nothing
 // is left to release. Never throws for a missing or unreadable directory.
-int FindFirst(const AnsiString& path, int attr, TSearchRec& rec);
+CHSL_API int FindFirst(const AnsiString& path, int attr, TSearchRec& rec);
 
 // Fills rec with the next matching entry and returns 0, or returns non-zero when there is none
 // (ERROR_NO_MORE_FILES), when reading the directory fails (errno; the entries already returned
 // stand), or when rec holds no search (EBADF). Entries come in the order the file system
 // enumerates them; one removed while the search runs is passed over. On a large directory the
 // call may stat entries on short-lived helper threads, all joined before it returns.
-int FindNext(TSearchRec& rec);
+CHSL_API int FindNext(TSearchRec& rec);
 
 // Releases the search rec holds; does nothing when it holds none.
-void FindClose(TSearchRec& rec);
+CHSL_API void FindClose(TSearchRec& rec);

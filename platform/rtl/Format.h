@@ -5,6 +5,7 @@
 //   %s  string              %%  a percent sign
 // Flags and widths: "%5d", "%-8s", "%08x", "%.3s" (precision cuts a string).
 
+#include "rtl/Export.h"
 #include "rtl/Types.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 #include <string_view>
 #include <variant>
 
-class TVarRec {
+class CHSL_API TVarRec {
 public:
     TVarRec(int v) : FValue(static_cast<int64_t>(v)) {}
     TVarRec(long v) : FValue(static_cast<int64_t>(v)) {}
@@ -30,4 +31,4 @@ private:
     std::variant<int64_t, uint64_t, std::string_view> FValue;
 };
 
-AnsiString Format(std::string_view fmt, std::initializer_list<TVarRec> args);
+CHSL_API AnsiString Format(std::string_view fmt, std::initializer_list<TVarRec> args);

@@ -5,6 +5,7 @@
 // last one kept. Large scans are shared out to helper threads, which read the list at the
 // same time: its StringView must allow that while nothing changes it (TStringList's does).
 
+#include "rtl/Export.h"
 #include "rtl/FilterWords.h"
 #include "rtl/Strings.h"
 
@@ -12,9 +13,10 @@
 #include <vector>
 
 // The rows of items, from first, count of them, whose texts hold every word, ascending.
-std::vector<int> FilterRows(const TStrings& items, const TFilterWords& words, int first, int count);
+CHSL_API std::vector<int> FilterRows(const TStrings& items, const TFilterWords& words, int first,
+                                     int count);
 
-class TRowFilter {
+class CHSL_API TRowFilter {
 public:
     // Filters items by the words of query. The last result is reused (narrowed, or kept for
     // the same words) only while the items are the ones it was made from: after a change of

@@ -2,6 +2,7 @@
 // TStrings: an ordered list of strings, each with an associated pointer-sized value.
 // TStringList: the list that keeps them in memory, optionally sorted.
 
+#include "rtl/Export.h"
 #include "rtl/Types.h"
 
 #include <functional>
@@ -10,13 +11,13 @@
 #include <vector>
 
 // What changed in a list, for an owner that mirrors it (a list box's window, for instance).
-struct TStringsChange {
+struct CHSL_API TStringsChange {
     enum Kind { Inserted, Removed, Changed, Reset } kind;
     int index = 0; // first entry concerned (Inserted, Removed, Changed)
     int count = 0; // number of entries (Inserted, Removed)
 };
 
-class TStrings : public TObject {
+class CHSL_API TStrings : public TObject {
 public:
     virtual int Count() const = 0;
     // Entry i. Every index outside 0..Count()-1 raises EStringListError
@@ -69,23 +70,23 @@ private:
 };
 
 // Compares as sorted lists and list boxes do: byte-wise, ASCII letters without case.
-int CompareTextCI(std::string_view a, std::string_view b);
+CHSL_API int CompareTextCI(std::string_view a, std::string_view b);
 inline bool SameTextCI(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CompareTextCI(a, b) == 0;
 }
 // The same order for keyed containers (names of classes, resources).
-struct TTextLessCI {
+struct CHSL_API TTextLessCI {
     using is_transparent = void; // look-ups by string_view without a copy
     bool operator()(std::string_view a, std::string_view b) const {
         return CompareTextCI(a, b) < 0;
     }
 };
 // A hash that agrees with SameTextCI, for tables keyed by name.
-struct TTextHashCI {
+struct CHSL_API TTextHashCI {
     size_t operator()(std::string_view s) const;
 };
 
-class TStringList : public TStrings {
+class CHSL_API TStringList : public TStrings {
 public:
     TStringList();
     ~TStringList() override;

@@ -4,12 +4,14 @@
 // destroyed returns its memory at once, instead of staying in the C library's heap (whose
 // thresholds rise after the first large free and then keep tens of megabytes).
 
+#include "rtl/Export.h"
+
 #include <cstddef>
 #include <memory>
 #include <new>
 
-void* SystemAllocate(size_t bytes);
-void SystemFree(void* p, size_t bytes);
+CHSL_API void* SystemAllocate(size_t bytes);
+CHSL_API void SystemFree(void* p, size_t bytes);
 
 template <class T> struct TSystemAllocator {
     using value_type = T;
@@ -26,7 +28,7 @@ template <class T> struct TSystemAllocator {
 // A growable byte buffer straight from the system: its unused tail is neither initialised nor
 // resident, growing moves no bytes (the pages are remapped), and the bytes can be handed over
 // whole, to a string list as the storage of its texts for instance.
-class TSystemBuffer {
+class CHSL_API TSystemBuffer {
 public:
     TSystemBuffer() = default;
     TSystemBuffer(const TSystemBuffer&) = delete;

@@ -1,6 +1,8 @@
 #pragma once
 // Basic types shared by every layer of the platform.
 
+#include "rtl/Export.h"
+
 #include <cstdint>
 #include <string>
 
@@ -8,7 +10,7 @@
 using AnsiString = std::string;
 
 // The root of the platform's classes. Objects are referred to by pointer and are not copyable.
-class TObject {
+class CHSL_API TObject {
 public:
     TObject() = default;
     TObject(const TObject&) = delete;

@@ -1,0 +1,37 @@
+# libchslet, the library that programs link as Chslet::Chslet. Shared by default: one library,
+# SONAME libchslet.so.<major>, made of the layers' static libraries whole, so every object is
+# compiled once and the tree's tests keep linking the static layers, internals included. With
+# -DBUILD_SHARED_LIBS=OFF it stands for the static layers and the start-up object instead.
+set(chsl_layers Chslet platform_qt platform_core)
+list(JOIN chsl_layers "," chsl_layer_items)
+set_target_properties(platform_core PROPERTIES OUTPUT_NAME chslet_core)
+set_target_properties(platform_qt PROPERTIES OUTPUT_NAME chslet_qt)
+set_target_properties(Chslet PROPERTIES OUTPUT_NAME chslet_chooser EXPORT_NAME chooser)
+set_target_properties(Chslet_startup PROPERTIES EXPORT_NAME startup)
+
+if(BUILD_SHARED_LIBS)
+    # The start-up object is part of the library: its initialiser runs when the library loads.
+    add_library(libchslet SHARED $<TARGET_OBJECTS:Chslet_startup>)
+    target_link_libraries(libchslet PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${chsl_layer_items}>")
+    # The layers also come in through each other's interfaces: whole there too.
+    set_property(TARGET libchslet PROPERTY LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,${chsl_layer_items}")
+    target_link_libraries(libchslet PUBLIC Qt6::Widgets)
+    target_include_directories(libchslet INTERFACE
+        $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+        $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/platform>
+        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/chslet>)
+    target_compile_features(libchslet INTERFACE cxx_std_20)
+    set_target_properties(libchslet PROPERTIES OUTPUT_NAME chslet
+        VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+    # An unresolved symbol is an error when the library is linked, not when a program loads it.
+    target_link_options(libchslet PRIVATE LINKER:--no-undefined)
+else()
+    # A linker keeps an object file it is given, so the start-up call reaches every program.
+    add_library(libchslet INTERFACE)
+    target_link_libraries(libchslet INTERFACE Chslet
+        $<BUILD_INTERFACE:$<TARGET_OBJECTS:Chslet_startup>>
+        $<INSTALL_INTERFACE:$<TARGET_OBJECTS:Chslet::startup>>)
+endif()
+set_target_properties(libchslet PROPERTIES EXPORT_NAME Chslet)
+add_library(Chslet::Chslet ALIAS libchslet)

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the Debian packages into a folder. Usage: scripts/package.sh [OUT]   (default: build-pkg/debs)
+# Configures its own build folder, build-pkg/, for /usr with the shared library and without
+# the tests, and prints the paths of the packages it made.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$(realpath -m "${1:-$root/build-pkg/debs}")
+dir=$root/build-pkg
+jobs=${JOBS:-$(nproc)}
+"$root/scripts/deps.sh" >&2
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+    -DBUILD_SHARED_LIBS=ON -DCHSL_TESTS=OFF -DCHSL_BENCH=OFF "-DCHSL_WERROR=${CHSL_WERROR:-ON}" >&2
+cmake --build "$dir" -j "$jobs" >&2
+rm -rf "$out"
+mkdir -p "$out"
+(cd "$dir" && cpack -G DEB -B "$out/cpack" >&2)
+mv "$out"/cpack/*.deb "$out"/
+rm -rf "$out/cpack"
+ls "$out"/*.deb
