@@ -1,7 +1,7 @@
 // A host of the chooser: picks a fruit in a modal dialog and prints it.
 // chslet_host --no-wait tells the program to end first, so the dialog closes at once as
 // cancelled (what a session logout does); handy for a smoke test.
-#include "Chslet/Chslet.h"
+#include <chslet/Chslet.h>
 
 #include <cstdio>
 #include <cstring>
