@@ -33,5 +33,9 @@ else()
         $<BUILD_INTERFACE:$<TARGET_OBJECTS:Chslet_startup>>
         $<INSTALL_INTERFACE:$<TARGET_OBJECTS:Chslet::startup>>)
 endif()
+if(TARGET platform_qt_leaks AND BUILD_SHARED_LIBS)
+    target_link_libraries(libchslet INTERFACE
+        $<BUILD_INTERFACE:$<TARGET_OBJECTS:platform_qt_leaks>>)
+endif()
 set_target_properties(libchslet PROPERTIES EXPORT_NAME Chslet)
 add_library(Chslet::Chslet ALIAS libchslet)

@@ -182,10 +182,3 @@ void InstallQtWidgetset() {
     static QtWidgetset* const instance = new QtWidgetset; // never destroyed: see TGlobals
     SetWidgetset(instance);
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-// Sanitizer builds: fontconfig keeps caches that it never frees; that is not a leak of ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
-}
-#endif
