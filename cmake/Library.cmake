@@ -39,3 +39,12 @@ if(TARGET platform_qt_leaks AND BUILD_SHARED_LIBS)
 endif()
 set_target_properties(libchslet PROPERTIES EXPORT_NAME Chslet)
 add_library(Chslet::Chslet ALIAS libchslet)
+
+# An installed program finds libchslet relative to itself, wherever the installation is moved;
+# a build for /usr (the Debian packages) needs no search path.
+function(chsl_install_rpath target destination)
+    if(BUILD_SHARED_LIBS AND NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+        file(RELATIVE_PATH to_lib /${destination} /${CMAKE_INSTALL_LIBDIR})
+        set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${to_lib}")
+    endif()
+endfunction()

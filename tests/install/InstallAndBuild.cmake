@@ -49,6 +49,8 @@ expect("${out}" "^read TChooselet\nread TSelectForm\nread TLabel\n$" "tests/inst
 if(NOT BUILD)
     return()
 endif()
+run(${prefix}/bin/chslpick --version) # finds the library beside it, through its search path
+expect("${out}" "^chslpick [0-9.]+\n$" "installed chslpick")
 file(GLOB_RECURSE libdirs LIST_DIRECTORIES true ${prefix}/*/pkgconfig)
 list(FILTER libdirs INCLUDE REGEX "/pkgconfig$")
 set(ENV{PKG_CONFIG_PATH} "${libdirs}")
