@@ -10,7 +10,6 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME chslet)
 set(CPACK_PACKAGE_VENDOR "Chooselet")
 set(CPACK_PACKAGE_CONTACT "Chooselet maintainers <maintainers@chooselet.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "List chooser for Qt 6 Widgets programs and shell scripts")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(chsl_package_version ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
@@ -23,6 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR})
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON) # the library's package says which package has it
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=") # any later build of the same SONAME will do
 set(CPACK_DEBIAN_PACKAGE_SECTION libs)
+# Each component's description: its first line is the package's synopsis.
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${chsl_runtime_package})
 # Qt loads its window-system plugins at run time, out of dpkg-shlibdeps' sight.
