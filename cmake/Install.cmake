@@ -6,15 +6,7 @@ include(CMakePackageConfigHelpers)
 set(CHSL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Chslet)
 set(CHSL_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/chslet)
 
-# The platform's headers that a host may include, by layer folder; the others are internal.
-set(CHSL_PUBLIC_HEADERS
-    rtl/Assert.h rtl/Exceptions.h rtl/Export.h rtl/FilterWords.h rtl/FindFile.h rtl/Format.h
-    rtl/RowFilter.h rtl/Strings.h rtl/Types.h
-    classes/Component.h classes/Events.h classes/Filer.h classes/Guard.h classes/NameIndex.h
-    classes/Resources.h classes/TypeInfo.h
-    controls/Controls.h controls/Coord.h controls/Forms.h controls/Fwd.h controls/Graphics.h
-    controls/Messages.h controls/StdCtrls.h controls/Widgetset.h controls/WinApi.h
-    qt/QtWidgetset.h)
+# The platform's public headers (cmake/PublicHeaders.cmake), by layer folder.
 foreach(header ${CHSL_PUBLIC_HEADERS})
     get_filename_component(folder ${header} DIRECTORY)
     install(FILES ${PROJECT_SOURCE_DIR}/platform/${header}

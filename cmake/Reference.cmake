@@ -2,17 +2,9 @@
 # `cmake --build build --target reference` writes build/reference/html. The suite's test
 # reference_docs builds it with warnings as errors, so a broken comment fails CI.
 find_package(Doxygen REQUIRED)
-set(CHSL_REFERENCE_HEADERS
-    Chslet/Chslet.h
-    platform/rtl/Assert.h platform/rtl/Exceptions.h platform/rtl/FindFile.h platform/rtl/Format.h
-    platform/rtl/Strings.h platform/rtl/Types.h
-    platform/classes/Component.h platform/classes/Events.h platform/classes/Filer.h
-    platform/classes/Guard.h platform/classes/TypeInfo.h
-    platform/controls/Controls.h platform/controls/Forms.h platform/controls/Fwd.h
-    platform/controls/Graphics.h platform/controls/Messages.h platform/controls/StdCtrls.h
-    platform/controls/Widgetset.h platform/controls/WinApi.h
-    platform/qt/QtWidgetset.h)
-list(TRANSFORM CHSL_REFERENCE_HEADERS PREPEND ${PROJECT_SOURCE_DIR}/)
+set(CHSL_REFERENCE_HEADERS ${CHSL_PUBLIC_HEADERS})
+list(TRANSFORM CHSL_REFERENCE_HEADERS PREPEND ${PROJECT_SOURCE_DIR}/platform/)
+list(APPEND CHSL_REFERENCE_HEADERS ${PROJECT_SOURCE_DIR}/Chslet/Chslet.h)
 list(JOIN CHSL_REFERENCE_HEADERS " " DOXY_INPUT)
 set(DOXY_OUT ${CMAKE_BINARY_DIR}/reference)
 configure_file(${PROJECT_SOURCE_DIR}/docs/reference/Doxyfile.in ${CMAKE_BINARY_DIR}/Doxyfile @ONLY)

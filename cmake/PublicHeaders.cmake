@@ -1,0 +1,11 @@
+# The public headers of the platform (below platform/), the ones a host may include: installed
+# under include/chslet (cmake/Install.cmake) and described by the reference (cmake/Reference.cmake).
+# With Chslet/Chslet.h they are the whole interface; every other header is internal.
+set(CHSL_PUBLIC_HEADERS
+    rtl/Assert.h rtl/Exceptions.h rtl/Export.h rtl/FilterWords.h rtl/FindFile.h rtl/Format.h
+    rtl/RowFilter.h rtl/Strings.h rtl/Types.h
+    classes/Component.h classes/Events.h classes/Filer.h classes/Guard.h classes/NameIndex.h
+    classes/Resources.h classes/TypeInfo.h
+    controls/Controls.h controls/Coord.h controls/Forms.h controls/Fwd.h controls/Graphics.h
+    controls/Messages.h controls/StdCtrls.h controls/Widgetset.h controls/WinApi.h
+    qt/QtWidgetset.h)
