@@ -34,7 +34,9 @@ TChooselet::TChooselet(TComponent* owner) : TComponent(owner) {
     InstallChslet();
 }
 
-TChooselet::~TChooselet() = default;
+TChooselet::~TChooselet() {
+    EndRunOnDestroy();
+}
 
 void TChooselet::SetPickItems(const TStrings* value) {
     if (value) FPickItems->Assign(*value);

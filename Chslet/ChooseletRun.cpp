@@ -3,6 +3,7 @@
 #include "Chslet/Spacing.h"
 
 #include "controls/WinApi.h"
+#include "rtl/Exceptions.h"
 
 namespace {
 // Runs a clean-up on every way out of a scope.
@@ -82,15 +83,30 @@ void TChooselet::DestroyForm() {
     FFormInstance = nullptr;
 }
 
+TSelectForm* TChooselet::RunningForm() const {
+    TSelectForm* form = FFormInstance.Get();
+    return form && form->InModalRun() ? form : nullptr;
+}
+
+// The run's own window is guarded: a handler inside the run may hide it, destroy the chooser
+// or its owner, or build a new window, and nothing destroyed is touched afterwards.
 int TChooselet::Execute() {
-    TScopeExit cleanup{[this] {
-        DestroyForm();
-        FBuildCount = 0;
+    if (RunningForm()) throw EInvalidOperation(SysMsg::CannotShowModal); // the run goes on
+    TGuarded<TChooselet> self(this);
+    TGuarded<TSelectForm> form;
+    TScopeExit cleanup{[&] {
+        if (self && !form) form = FFormInstance.Get(); // a build that failed part-way
+        TSelectForm* built = form.Get();
+        if (self && (!FFormInstance || FFormInstance.Get() == built)) {
+            FFormInstance = nullptr;
+            FBuildCount = 0;
+        }
+        delete built;
     }};
     BuildForm();
-    TSelectForm& form = *FFormInstance.Get();
-    const int result = form.ShowModal();
-    CaptureResults(*form.SelectList);
+    form = FFormInstance.Get();
+    const int result = form->ShowModal();
+    if (self && form) CaptureResults(*form->SelectList);
     return result;
 }
 
@@ -110,13 +126,28 @@ void TChooselet::CaptureResults(TListBox& list) {
 }
 
 void TChooselet::Show() {
+    if (TSelectForm* running = RunningForm()) return running->Show(); // to the front only
     BuildForm();
     TSelectForm& form = *FFormInstance.Get();
     form.SetFormStyle(fsStayOnTop);
     form.Show();
 }
 
+// A window in a modal run is not destroyed under the run: the run ends (as the close box ends
+// it, unless a result is already set) and Execute destroys the window after capturing.
 void TChooselet::Hide() {
-    if (FBuildCount > 0) DestroyForm();
+    TSelectForm* running = FBuildCount > 0 ? RunningForm() : nullptr;
+    if (running) {
+        if (running->ModalResult() == mrNone) running->SetModalResult(mrCancel);
+        FFormInstance = nullptr;
+    } else if (FBuildCount > 0) {
+        DestroyForm();
+    }
     FBuildCount = 0;
+}
+
+// Called by the destructor: a modal run of this chooser's window ends as cancelled.
+void TChooselet::EndRunOnDestroy() {
+    if (TSelectForm* running = RunningForm(); running && running->ModalResult() == mrNone)
+        running->SetModalResult(mrCancel);
 }

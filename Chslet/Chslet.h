@@ -110,7 +110,8 @@ class CHSL_API TChooselet : public TComponent {
     PLATFORM_CLASS(TChooselet)
 public:
     explicit TChooselet(TComponent* owner);
-    // Destroys the two lists; never a window (the window belongs to the owner).
+    // Destroys the two lists; never a window (the window belongs to the owner). A modal run
+    // of its window ends; a modeless window stays with the owner and raises no events.
     ~TChooselet() override;
 
     // Published properties, in declared order.
@@ -156,10 +157,22 @@ public:
 
     // Runs the dialog modally; returns its modal result (mrOk 1, mrCancel 2) and leaves the
     // choice in the results. The window is destroyed on every path, errors included.
+    // Host code that runs during the run (item events, timers, other windows) may:
+    // - call Hide: the run ends with the result already set, else mrCancel; the results are
+    //   captured and the window destroyed as after any run;
+    // - call Show: the running dialog comes to the front and the run goes on;
+    // - call Execute again: EInvalidOperation "Cannot make a visible window modal"; the
+    //   running dialog is left as it is;
+    // - destroy the chooser: the run ends with mrCancel (or the result already set) and
+    //   Execute returns it, capturing nothing; destroy the owner: the same, with mrCancel;
+    // - terminate the program (Application->Terminate, QCoreApplication::quit): mrCancel.
     int Execute();
-    // Shows the modeless, always-on-top list, building it if none is built.
+    // Shows the modeless, always-on-top list, building it if none is built; a built window
+    // is shown again if hidden, restored if minimised and brought to the front. During
+    // this chooser's own modal run it only brings the running dialog to the front.
     void Show();
-    // Destroys a built window; does nothing when there is none.
+    // Destroys a built window; does nothing when there is none. It may be called from the
+    // window's own item events. During this chooser's modal run: see Execute.
     void Hide();
     // Builds the window from the properties unless one is built. Execute and Show call it.
     void BuildForm();
@@ -179,6 +192,8 @@ public:
 private:
     void CaptureResults(TListBox& list);
     void DestroyForm();
+    TSelectForm* RunningForm() const; // the built window while Execute runs it, else null
+    void EndRunOnDestroy();
 
     AnsiString FCaption;
     AnsiString FTitle;
