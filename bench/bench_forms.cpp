@@ -1,5 +1,6 @@
 // Forms on the Qt widgetset: how long a modal form with a list box of a million items takes
-// from ShowModal to its first paint, and what filling a list that has a window costs.
+// from ShowModal to its first paint, what filling a list that has a window costs, and what
+// one very long item costs each paint.
 // Runs on Qt's offscreen platform unless a display is set.
 
 #include "controls/Forms.h"
@@ -93,5 +94,26 @@ void AddItemsWithWindow(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(AddItemsWithWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One repaint of a shown list whose current item is one long text: a short one, 4 KB and
+// 100 MB.
+void PaintOneLongItem(benchmark::State& state) {
+    TListForm f;
+    f.list->Items()->Add(AnsiString(static_cast<size_t>(state.range(0)), 'W'));
+    f.list->SetItemIndex(0);
+    f.form.Show();
+    Application->ProcessMessages();
+    QWidget* viewport =
+        dynamic_cast<QAbstractItemView*>(dynamic_cast<QWidget*>(f.list->Peer()))->viewport();
+    for (auto _ : state)
+        viewport->repaint();
+    f.form.Hide();
+}
+BENCHMARK(PaintOneLongItem)
+    ->Arg(100)
+    ->Arg(4096)
+    ->Arg(100'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "qt/ChildPeer.h"
 
 #include "qt/Convert.h"
+#include "qt/WidgetLook.h"
 
 #include <QSignalBlocker>
 #include <QWidget>
@@ -21,16 +22,10 @@ bool SyncChildCommon(QWidget& w, const TControl& c, TPeerSync what) {
     case TPeerSync::Enabled:
         w.setEnabled(c.Enabled());
         return true;
-    case TPeerSync::Font: {
-        w.setFont(ToQFont(*c.Font()));
-        QPalette p = w.palette();
-        const QColor text = ToQColor(c.Font()->Color(), p);
-        p.setColor(QPalette::WindowText, text);
-        p.setColor(QPalette::Text, text);
-        p.setColor(QPalette::ButtonText, text);
-        w.setPalette(p);
+    case TPeerSync::Font:
+        ApplyFont(w, ToQFont(*c.Font()));
+        ApplyTextColor(w, c.Font()->Color());
         return true;
-    }
     default:
         return false;
     }

@@ -5,6 +5,7 @@
 #include "qt/Dispatch.h"
 #include "qt/FormWindow.h"
 #include "qt/PaintContext.h"
+#include "qt/WidgetLook.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,7 +25,7 @@ QtFormPeer::QtFormPeer(TForm& form)
     setObjectName(ToQString(form.Name()));
     setMouseTracking(true); // WM_NCHITTEST follows the mouse over the form's own surface
     setWindowTitle(ToQString(form.Caption()));
-    setFont(ToQFont(*form.Font()));
+    ApplyFont(*this, ToQFont(*form.Font()));
     setEnabled(form.Enabled());
     ApplySize();
     ApplyPosition();
@@ -62,7 +63,7 @@ void QtFormPeer::Sync(TPeerSync what) {
         setEnabled(FForm->Enabled());
         break;
     case TPeerSync::Font:
-        setFont(ToQFont(*FForm->Font()));
+        ApplyFont(*this, ToQFont(*FForm->Font()));
         break;
     case TPeerSync::BorderStyle:
         ApplyFrame();

@@ -4,6 +4,23 @@
 
 #include <QSize>
 
+namespace {
+
+// No list is wide enough to show more of an item than this: a longer item is shown, measured
+// and elided from this prefix (cut at a character's start) and an ellipsis, so its cost per
+// paint does not grow with its length. The model keeps the whole text.
+constexpr size_t kShownBytes = 4096;
+
+QString ShownText(std::string_view text) {
+    if (text.size() <= kShownBytes) return ToQString(text);
+    size_t cut = kShownBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // not inside a UTF-8 sequence
+    return ToQString(text.substr(0, cut)) + QChar(0x2026);
+}
+
+} // namespace
+
 QtListModel::QtListModel(TListBox& box, QObject* parent)
     : QAbstractListModel(parent), FBox(&box), FRows(box.ViewCount()) {}
 
@@ -24,7 +41,7 @@ QVariant QtListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return ToQString(FBox->Items()->StringView(FBox->ViewItem(row)));
+        return ShownText(FBox->Items()->StringView(FBox->ViewItem(row)));
     case Qt::SizeHintRole:
         return QSize(0, FBox->ItemHeight());
     default:

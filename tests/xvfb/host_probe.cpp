@@ -1,0 +1,149 @@
+// A small host program for the tests on a real display (Xvfb with a window manager).
+//
+//   host_probe stress-modal [N]    N modal runs, each ended with Escape once the window is up
+//   host_probe stress-modeless [N] N Show / Hide cycles (N: StressCycles() unless given)
+//   host_probe windows             a main window and one chooser, commanded line by line
+//
+// The stress modes print the resident memory after the first 100 cycles and the highest
+// value seen after them, and fail when the two differ by more than 2 MiB.
+// In the windows mode standard input takes "execute", "show", "hide", "state" and "quit";
+// the program answers "result N" when a run ends and "state visible=V built=B" on request.
+
+#include "Chslet/Chslet.h"
+#include "qt/ChildPeer.h"
+#include "support/Stress.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+void FillItems(TChooselet& c) {
+    for (const char* item : {"Audi", "BMW", "Opel", "Volvo", "Saab", "Seat"})
+        c.PickItems()->Add(item);
+}
+
+QWindow* WindowOf(TForm& form) {
+    QWidget* w = PeerWidget(&form);
+    return w ? w->windowHandle() : nullptr;
+}
+
+// Waits until the window is on the screen and painted, as a user would see it.
+void WaitExposed(TForm& form) {
+    for (int i = 0; i < 2000; ++i) {
+        QWindow* w = WindowOf(form);
+        if (w && w->isExposed()) break;
+        Application->ProcessMessages();
+        usleep(500);
+    }
+    Application->ProcessMessages();
+}
+
+int Stress(bool modal, int cycles) {
+    TComponent owner(nullptr);
+    auto* chooser = new TChooselet(&owner);
+    FillItems(*chooser);
+    chooser->SetShowTitle(true);
+    chooser->SetTitle("Pick one");
+    long base = 0, peak = 0;
+    for (int i = 1; i <= cycles; ++i) {
+        if (modal) {
+            QTimer::singleShot(0, [&] {
+                TSelectForm* f = chooser->FormInstance();
+                WaitExposed(*f);
+                QTest::keyClick(WindowOf(*f), Qt::Key_Escape);
+            });
+            if (chooser->Execute() != mrCancel) return std::puts("a run did not end with 2"), 1;
+        } else {
+            chooser->Show();
+            WaitExposed(*chooser->FormInstance());
+            chooser->Hide();
+            Application->ProcessMessages();
+        }
+        if (i == 100) base = ResidentKiB();
+        if (i > 100) peak = std::max(peak, ResidentKiB());
+    }
+    std::printf("cycles %d rss_after_100_kib %ld peak_after_kib %ld growth_kib %ld\n", cycles, base,
+                peak, peak - base);
+    return peak - base > 2048 ? 1 : 0;
+}
+
+// ---- the windows mode
+
+class Probe : public TObject {
+public:
+    Probe() {
+        Application->CreateForm(Main);
+        Main->SetCaption("Probe Main");
+        Main->SetBounds(50, 50, 400, 300);
+        Chooser = new TChooselet(Main);
+        FillItems(*Chooser);
+        Chooser->SetCaption("Probe Chooser");
+        Chooser->SetDialogPosition(fposAbsolute);
+        Chooser->SetLeftPosition(500);
+        Chooser->SetTopPosition(100);
+        Input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(Input, &QSocketNotifier::activated, [this] { Command(); });
+    }
+    TForm* Main = nullptr;
+    TChooselet* Chooser = nullptr;
+    QSocketNotifier* Input = nullptr;
+
+private:
+    void Command() {
+        std::string line;
+        if (!std::getline(std::cin, line) || line == "quit") {
+            Input->setEnabled(false);
+            return Application->Terminate();
+        }
+        if (line == "execute") QTimer::singleShot(0, [this] { Execute(); });
+        if (line == "show") Chooser->Show();
+        if (line == "hide") Chooser->Hide();
+        if (line == "state") {
+            TSelectForm* f = Chooser->FormInstance();
+            std::printf("state visible=%d built=%d\n", f && f->Visible() ? 1 : 0,
+                        Chooser->BuildCount());
+        }
+        std::fflush(stdout);
+    }
+    void Execute() {
+        const int r = Chooser->Execute();
+        std::printf("result %d\n", r);
+        std::fflush(stdout);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Application->Initialize(argc, argv);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const int cycles = argc > 2 ? std::atoi(argv[2]) : StressCycles();
+    if (mode == "stress-modal") return Stress(true, cycles);
+    if (mode == "stress-modeless") return Stress(false, cycles);
+    if (mode != "windows") return std::fputs("unknown mode\n", stderr), 2;
+    Probe probe;
+    std::puts("ready");
+    std::fflush(stdout);
+    Application->Run();
+    std::puts("ended");
+    return 0;
+}
