@@ -66,11 +66,14 @@ int Stress(bool modal, int cycles) {
     long base = 0, peak = 0;
     for (int i = 1; i <= cycles; ++i) {
         if (modal) {
-            QTimer::singleShot(0, [&] {
+            // Escape reaches the dialog once the window manager has made it active.
+            QTimer escape;
+            QObject::connect(&escape, &QTimer::timeout, [&] {
                 TSelectForm* f = chooser->FormInstance();
-                WaitExposed(*f);
-                QTest::keyClick(WindowOf(*f), Qt::Key_Escape);
+                if (QWindow* w = f ? WindowOf(*f) : nullptr; w && w->isExposed())
+                    QTest::keyClick(w, Qt::Key_Escape);
             });
+            escape.start(5);
             if (chooser->Execute() != mrCancel) return std::puts("a run did not end with 2"), 1;
         } else {
             chooser->Show();
