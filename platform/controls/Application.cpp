@@ -68,13 +68,14 @@ void TApplication::FormCreated(TForm* form) {
 void TApplication::Run() {
     if (!FMainForm) return;
     FMainForm->Show();
-    while (!FTerminated && FMainForm)
-        HandleMessage();
+    if (TWidgetset* ws = Widgetset())
+        return ws->RunMainLoop([this] { return FTerminated || !FMainForm; });
+    HandleMessage(); // raises: nothing could ever arrive
 }
 
 void TApplication::Terminate() {
     FTerminated = true;
-    if (TWidgetset* ws = Widgetset()) ws->Wake();
+    if (TWidgetset* ws = Widgetset()) ws->Quit();
 }
 
 void TApplication::ProcessMessages() {

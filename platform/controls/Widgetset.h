@@ -12,6 +12,7 @@
 #include "controls/Messages.h"
 #include "rtl/Export.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -107,6 +108,15 @@ public:
     virtual void ProcessMessages() = 0;
     virtual void HandleMessage() = 0;
     virtual void Wake() = 0;
+    // The program's main loop, until done() holds. A widgetset may run it as the window
+    // system's own main loop, so that a request of that system to quit ends the program too.
+    virtual void RunMainLoop(const std::function<bool()>& done) {
+        while (!done())
+            HandleMessage();
+    }
+    // The program is told to end: a waiting HandleMessage wakes, and a main loop of the
+    // window system's own that the host runs ends as well.
+    virtual void Quit() { Wake(); }
 
     // A modal message box over owner (null: over the program). Returns IDOK, IDCANCEL, ...
     virtual int MessageBox(TWinControl* owner, std::string_view text, std::string_view caption,

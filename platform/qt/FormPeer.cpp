@@ -224,11 +224,15 @@ void QtFormPeer::moveEvent(QMoveEvent* e) {
     Forward([&] { FForm->UserMoved(frame.x(), frame.y()); });
 }
 
+// The form decides: a modal result, hiding, or the end of the program. When the program is
+// ending (Qt closes every window before it quits) the window lets Qt close it, since a
+// refusal would cancel the quit.
 void QtFormPeer::closeEvent(QCloseEvent* e) {
-    e->ignore(); // the form decides: a modal result, hiding, or the end of the program
+    e->ignore();
     Forward([&] {
         if (FForm) FForm->UserClose();
     });
+    if (Application && Application->Terminated()) e->accept();
 }
 
 bool QtFormPeer::OwnSurface(QPointF localPos) const {

@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionSizeGrip>
@@ -60,6 +61,23 @@ public:
     }
     void Wake() override {
         if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
+    }
+    // Qt's own main loop, so that QCoreApplication::quit reaches the program (it does nothing
+    // without one). done() is looked at whenever the loop is about to wait.
+    void RunMainLoop(const std::function<bool()>& done) override {
+        EnsureApplication();
+        if (done()) return;
+        const QMetaObject::Connection check = QObject::connect(
+            QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&done] {
+                if (done()) QCoreApplication::exit(0);
+            });
+        QApplication::exec();
+        QObject::disconnect(check);
+    }
+    // Ends Qt's main loop too, whether the program's or a Qt host's own.
+    void Quit() override {
+        Wake();
+        if (QCoreApplication::instance()) QCoreApplication::exit(0);
     }
 
     int MessageBox(TWinControl* owner, std::string_view text, std::string_view caption,
@@ -112,7 +130,7 @@ private:
 
     // The QApplication lives until the process ends; Qt keeps argc and argv for that long.
     static void EnsureApplication(int* argc = nullptr, char** argv = nullptr) {
-        if (QCoreApplication::instance()) return;
+        if (QCoreApplication::instance()) return WatchQuit();
         static int ownArgc = 1;
         static std::vector<char> name;
         static char* ownArgv[2] = {nullptr, nullptr};
@@ -126,6 +144,25 @@ private:
         }
         new QApplication(*argc, argv);
         QGuiApplication::setQuitOnLastWindowClosed(false);
+        WatchQuit();
+    }
+
+    // A request to quit Qt's main loop (QCoreApplication::quit) ends the program: it
+    // terminates the application, which ends every modal run with mrCancel.
+    class QuitWatcher : public QObject {
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Quit && o == QCoreApplication::instance() && Application &&
+                !Application->Terminated())
+                Application->Terminate();
+            return false;
+        }
+    };
+    static void WatchQuit() {
+        static QPointer<QuitWatcher> watcher;
+        if (watcher) return;
+        watcher = new QuitWatcher;
+        watcher->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(watcher);
     }
 };
 
