@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev libxkbcommon-dev fonts-dejavu-core fonts-dejavu-extra
+    qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
     xvfb xdotool openbox x11-utils imagemagick dbus-daemon at-spi2-core libglib2.0-bin python3
     bash-completion doxygen
     dpkg-dev file pkgconf

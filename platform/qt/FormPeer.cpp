@@ -149,6 +149,7 @@ void QtFormPeer::ShowWindow(bool modal) {
         show();
         BringToFront();
     }
+
     if (FForm->PlacedByWindowSystem()) { // the form learns where the window went
         const QPoint frame = frameGeometry().topLeft();
         Forward([&] { FForm->UserMoved(frame.x(), frame.y()); });
@@ -170,8 +171,20 @@ void QtFormPeer::BringToFront() {
     // Platforms without window stacking (offscreen, minimal) only warn about raise().
     static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen") &&
                                  QGuiApplication::platformName() != QLatin1String("minimal");
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     if (canRaise) raise();
     activateWindow();
+}
+
+void QtFormPeer::NativeWindowLost() {
+    {
+        const QSignalBlocker block(this);
+        hide();
+        destroy(true, true); // our record of the window; the next show creates a new one
+    }
+    Forward([&] {
+        if (FForm) FForm->UserClose();
+    });
 }
 
 TPoint QtFormPeer::ClientOrigin() const {

@@ -26,6 +26,9 @@ public:
     void HideWindow() override;
     void BringToFront() override;
     TPoint ClientOrigin() const override;
+    // The native window was destroyed by someone else: the form hears it as a close, and a
+    // later show makes a new native window.
+    void NativeWindowLost();
 
 protected:
     void paintEvent(QPaintEvent* e) override;

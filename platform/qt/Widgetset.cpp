@@ -12,6 +12,7 @@
 #include "qt/FormPeer.h"
 #include "qt/LabelPeer.h"
 #include "qt/ListBoxPeer.h"
+#include "qt/NativeWatch.h"
 #include "qt/PaintContext.h"
 
 #include <QAbstractEventDispatcher>
@@ -130,7 +131,7 @@ private:
 
     // The QApplication lives until the process ends; Qt keeps argc and argv for that long.
     static void EnsureApplication(int* argc = nullptr, char** argv = nullptr) {
-        if (QCoreApplication::instance()) return WatchQuit();
+        if (QCoreApplication::instance()) return WatchQuit(), WatchNativeWindows();
         static int ownArgc = 1;
         static std::vector<char> name;
         static char* ownArgv[2] = {nullptr, nullptr};
@@ -145,6 +146,7 @@ private:
         new QApplication(*argc, argv);
         QGuiApplication::setQuitOnLastWindowClosed(false);
         WatchQuit();
+        WatchNativeWindows();
     }
 
     // A request to quit Qt's main loop (QCoreApplication::quit) ends the program: it

@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <string>
 #include <unistd.h>
 
@@ -111,9 +110,21 @@ public:
     QSocketNotifier* Input = nullptr;
 
 private:
+    // Every line that has arrived: several may come in one read.
     void Command() {
-        std::string line;
-        if (!std::getline(std::cin, line) || line == "quit") {
+        char chunk[256];
+        const ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
+        if (n <= 0) return Do("quit");
+        Pending.append(chunk, static_cast<size_t>(n));
+        for (size_t end; (end = Pending.find('\n')) != std::string::npos;) {
+            const std::string line = Pending.substr(0, end);
+            Pending.erase(0, end + 1);
+            Do(line);
+        }
+    }
+    std::string Pending;
+    void Do(const std::string& line) {
+        if (line == "quit") {
             Input->setEnabled(false);
             return Application->Terminate();
         }

@@ -1,0 +1,93 @@
+#include "qt/NativeWatch.h"
+
+#include "qt/FormPeer.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <xcb/xproto.h>
+
+namespace {
+
+// The head of an XInput 2 device event (XIDeviceEvent on the wire); a button press is
+// event type 4. Declared here to need no XInput headers.
+struct TXI2DeviceEvent {
+    uint8_t response_type;
+    uint8_t extension;
+    uint16_t sequence;
+    uint32_t length;
+    uint16_t event_type;
+    uint16_t deviceid;
+    uint32_t time;
+    uint32_t detail;
+    xcb_window_t root;
+    xcb_window_t event;
+};
+constexpr uint16_t kXI2ButtonPress = 4;
+
+QWidget* TopLevelOfNativeWindow(xcb_window_t id) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->testAttribute(Qt::WA_WState_Created) && w->internalWinId() == id) return w;
+    return nullptr;
+}
+
+// Runs f on the peer once the window system's event has been handled.
+template <class F> void Later(QtFormPeer* peer, F f) {
+    QPointer<QtFormPeer> alive(peer);
+    QMetaObject::invokeMethod(
+        peer,
+        [alive, f] {
+            if (alive) f(*alive);
+        },
+        Qt::QueuedConnection);
+}
+
+class X11Watch : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7F) {
+        case XCB_DESTROY_NOTIFY:
+            Destroyed(static_cast<const xcb_destroy_notify_event_t*>(message)->window);
+            break;
+        case XCB_BUTTON_PRESS:
+            Pressed(static_cast<const xcb_button_press_event_t*>(message)->event);
+            break;
+        case XCB_GE_GENERIC: // Qt takes the pointer through XInput 2
+            if (const auto* xi = static_cast<const TXI2DeviceEvent*>(message);
+                xi->event_type == kXI2ButtonPress)
+                Pressed(xi->event);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // Our own windows are destroyed with their widgets, which are gone (or carry a new
+    // native window) by the time the notice arrives; a match is someone else's doing.
+    static void Destroyed(xcb_window_t id) {
+        if (auto* peer = qobject_cast<QtFormPeer*>(TopLevelOfNativeWindow(id)))
+            Later(peer, [](QtFormPeer& p) { p.NativeWindowLost(); });
+    }
+    static void Pressed(xcb_window_t id) {
+        auto* modal = qobject_cast<QtFormPeer*>(QApplication::activeModalWidget());
+        QWidget* pressed = TopLevelOfNativeWindow(id);
+        if (!modal || !pressed || pressed == modal || pressed->isAncestorOf(modal)) return;
+        if (pressed->windowModality() != Qt::NonModal) return; // not blocked by it
+        Later(modal, [](QtFormPeer& p) { p.BringToFront(); });
+    }
+};
+
+} // namespace
+
+void WatchNativeWindows() {
+    static X11Watch* watch = nullptr;
+    if (watch || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    watch = new X11Watch; // lives as long as the process, as the application does
+    QCoreApplication::instance()->installNativeEventFilter(watch);
+}

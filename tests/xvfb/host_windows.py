@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""Window states of the chooser on a real display: host_probe (a main window and one chooser)
+driven from outside with xdotool, as a user and other X clients would. Run inside
+tests/xvfb/with-xvfb.sh (Xvfb with openbox):
+
+    host_windows.py --probe PATH [CASE...]
+
+Each case starts its own host_probe; exit status 0 when every case passes.
+"""
+
+import argparse
+import queue
+import subprocess
+import sys
+import threading
+import time
+
+TIMEOUT = 10  # seconds for any one wait
+
+
+class Probe:
+    def __init__(self, path):
+        self.proc = subprocess.Popen([path, "windows"], stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                     text=True, bufsize=1)
+        self.lines = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+        self.expect("ready")
+
+    def _read(self):
+        for line in self.proc.stdout:
+            self.lines.put(line.strip())
+        self.lines.put(None)
+
+    def send(self, command):
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+
+    def expect(self, wanted):
+        deadline = time.time() + TIMEOUT
+        while time.time() < deadline:
+            try:
+                line = self.lines.get(timeout=max(0.01, deadline - time.time()))
+            except queue.Empty:
+                break
+            if line is None:
+                raise AssertionError(f"the program ended while waiting for {wanted!r}")
+            if line == wanted:
+                return
+            if line.split(" ")[0] == wanted.split(" ")[0]:
+                raise AssertionError(f"expected {wanted!r}, got {line!r}")
+        raise AssertionError(f"no {wanted!r} within {TIMEOUT} s")
+
+    def state(self, wanted):
+        self.send("state")
+        self.expect(wanted)
+
+    # For a change that reaches the program through the X server: asks until it shows.
+    def state_becomes(self, wanted):
+        deadline = time.time() + TIMEOUT
+        while True:
+            self.send("state")
+            line = self.lines.get(timeout=TIMEOUT)
+            if line == wanted:
+                return
+            if time.time() > deadline:
+                raise AssertionError(f"expected {wanted!r}, still {line!r}")
+            time.sleep(0.05)
+
+    def quit(self):
+        self.send("quit")
+        self.expect("ended")
+        if self.proc.wait(timeout=TIMEOUT) != 0:
+            raise AssertionError(f"exit status {self.proc.returncode}")
+
+    def kill(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.split()
+
+
+def wait_for(what, test):
+    deadline = time.time() + TIMEOUT
+    while time.time() < deadline:
+        value = test()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError(f"{what}: not within {TIMEOUT} s")
+
+
+def viewable(title):
+    ids = xdotool("search", "--onlyvisible", "--name", f"^{title}$")
+    return ids[0] if ids else None
+
+
+def iconic(window):
+    out = subprocess.run(["xprop", "-id", window, "WM_STATE"], capture_output=True,
+                         text=True).stdout
+    return "Iconic" in out
+
+
+def case_modal_window_destroyed_from_outside(p):
+    p.send("execute")
+    chooser = wait_for("the dialog is up", lambda: viewable("Probe Chooser"))
+    xdotool("windowclose", chooser)  # XDestroyWindow, as another client may do
+    p.expect("result 2")
+    p.state("state visible=0 built=0")
+
+
+def case_modeless_window_destroyed_from_outside(p):
+    p.send("show")
+    chooser = wait_for("the list is up", lambda: viewable("Probe Chooser"))
+    xdotool("windowclose", chooser)
+    p.state_becomes("state visible=0 built=1")  # hidden, as the close box leaves it
+    p.send("show")
+    wait_for("the same list shown again", lambda: viewable("Probe Chooser"))
+    p.state("state visible=1 built=1")
+    p.send("hide")
+    p.state("state visible=0 built=0")
+
+
+def case_show_restores_a_minimised_list(p):
+    p.send("show")
+    chooser = wait_for("the list is up", lambda: viewable("Probe Chooser"))
+    xdotool("windowminimize", chooser)
+    wait_for("minimised", lambda: iconic(chooser))
+    p.send("show")
+    wait_for("restored", lambda: not iconic(chooser) and viewable("Probe Chooser"))
+    p.state("state visible=1 built=1")
+
+
+def case_minimised_dialog_comes_back_on_a_click_on_its_main_window(p):
+    main = wait_for("the main window is up", lambda: viewable("Probe Main"))
+    p.send("execute")
+    chooser = wait_for("the dialog is up", lambda: viewable("Probe Chooser"))
+    xdotool("windowminimize", chooser)
+    wait_for("minimised", lambda: iconic(chooser))
+    # The user clicks the main window, which the dialog blocks.
+    xdotool("mousemove", "--window", main, "200", "150", "click", "1")
+    wait_for("the dialog is back", lambda: not iconic(chooser) and viewable("Probe Chooser"))
+    wait_for("the dialog is active", lambda: xdotool("getactivewindow") == [chooser])
+    xdotool("key", "Escape")
+    p.expect("result 2")
+
+
+CASES = {name[5:]: fn for name, fn in globals().items() if name.startswith("case_")}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--probe", required=True)
+    parser.add_argument("cases", nargs="*")
+    args = parser.parse_args()
+    failed = 0
+    for name in args.cases or CASES:
+        p = Probe(args.probe)
+        try:
+            CASES[name](p)
+            p.quit()
+            print(f"PASS {name}")
+        except AssertionError as e:
+            failed += 1
+            print(f"FAIL {name}: {e}")
+        finally:
+            p.kill()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
