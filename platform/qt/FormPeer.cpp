@@ -18,6 +18,18 @@
 
 #include <algorithm>
 
+namespace {
+// A child widget without a font of its own follows this window's font in Qt; one whose
+// control keeps its own font gets it again.
+void ReapplyChildFonts(const TWinControl& parent) {
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        TControl* c = parent.Controls(i);
+        if (QWidget* w = PeerWidget(c)) SyncChildCommon(*w, *c, TPeerSync::Font);
+        if (const auto* inner = dynamic_cast<const TWinControl*>(c)) ReapplyChildFonts(*inner);
+    }
+}
+} // namespace
+
 QtFormPeer::QtFormPeer(TForm& form)
     : QWidget(nullptr, WindowFlagsFor(form.BorderStyle(), form.FormStyle())), FForm(&form),
       FFlags(windowFlags()) {
@@ -64,6 +76,7 @@ void QtFormPeer::Sync(TPeerSync what) {
         break;
     case TPeerSync::Font:
         ApplyFont(*this, ToQFont(*FForm->Font()));
+        ReapplyChildFonts(*FForm);
         break;
     case TPeerSync::BorderStyle:
         ApplyFrame();
