@@ -102,12 +102,11 @@ public:
         Chooser->SetDialogPosition(fposAbsolute);
         Chooser->SetLeftPosition(500);
         Chooser->SetTopPosition(100);
-        Input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read);
-        QObject::connect(Input, &QSocketNotifier::activated, [this] { Command(); });
+        QObject::connect(&Input, &QSocketNotifier::activated, [this] { Command(); });
     }
     TForm* Main = nullptr;
     TChooselet* Chooser = nullptr;
-    QSocketNotifier* Input = nullptr;
+    QSocketNotifier Input{STDIN_FILENO, QSocketNotifier::Read};
 
 private:
     // Every line that has arrived: several may come in one read.
@@ -125,7 +124,7 @@ private:
     std::string Pending;
     void Do(const std::string& line) {
         if (line == "quit") {
-            Input->setEnabled(false);
+            Input.setEnabled(false);
             return Application->Terminate();
         }
         if (line == "execute") QTimer::singleShot(0, [this] { Execute(); });
