@@ -4,8 +4,9 @@
 //   host_probe stress-modeless [N] N Show / Hide cycles (N: StressCycles() unless given)
 //   host_probe windows             a main window and one chooser, commanded line by line
 //
-// The stress modes print the resident memory after the first 100 cycles and the highest
-// value seen after them, and fail when the two differ by more than 2 MiB.
+// The stress modes print the resident memory (in the sanitizer build: the allocated bytes)
+// after the first 100 cycles and the highest value seen after them, and fail when the two
+// differ by more than 2 MiB.
 // In the windows mode standard input takes "execute", "show", "hide", "state" and "quit";
 // the program answers "result N" when a run ends and "state visible=V built=B" on request.
 
@@ -26,14 +27,28 @@
 #include <string>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's own (sanitizer/allocator_interface.h, not installed with every
+// compiler).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
-long ResidentKiB() {
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer holds freed memory back (quarantine) and keeps its own records, so the
+// resident size says little there; the bytes the program has allocated and not freed do.
+long MemoryKiB() {
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+}
+#else
+long MemoryKiB() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
     return 0;
 }
+#endif
 
 void FillItems(TChooselet& c) {
     for (const char* item : {"Audi", "BMW", "Opel", "Volvo", "Saab", "Seat"})
@@ -80,10 +95,10 @@ int Stress(bool modal, int cycles) {
             chooser->Hide();
             Application->ProcessMessages();
         }
-        if (i == 100) base = ResidentKiB();
-        if (i > 100) peak = std::max(peak, ResidentKiB());
+        if (i == 100) base = MemoryKiB();
+        if (i > 100) peak = std::max(peak, MemoryKiB());
     }
-    std::printf("cycles %d rss_after_100_kib %ld peak_after_kib %ld growth_kib %ld\n", cycles, base,
+    std::printf("cycles %d kib_after_100 %ld peak_kib_after %ld growth_kib %ld\n", cycles, base,
                 peak, peak - base);
     return peak - base > 2048 ? 1 : 0;
 }
