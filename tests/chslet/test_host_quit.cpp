@@ -1,7 +1,9 @@
 // Quitting while Execute runs: the run ends with mrCancel and the host's own main loop ends
 // too, in a program on the platform (Application->Run) and in a plain Qt program
 // (QApplication::exec). Each case is a program of its own: a child process with a time limit.
-#include "Drive.h"
+#include "support/Chooser.h"
+#include "support/Input.h"
+#include "support/Windows.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,7 +1,9 @@
 // Host code inside a run: the chooser's own operations, and the destruction of the chooser or
 // its owner, called from the window's item events and from timers, modal and modeless. Each
 // case runs in a child process with a time limit, since a fault here crashes or hangs.
-#include "Drive.h"
+#include "support/Chooser.h"
+#include "support/Input.h"
+#include "support/Windows.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -60,9 +62,9 @@ public:
     void Trigger(TSelectForm& form) {
         switch (FRow.trigger) {
         case Trigger::Click:
-            return ClickItem(form.SelectList, 2);
+            return ClickItem(*form.SelectList, 2);
         case Trigger::DblClick:
-            return DoubleClickItem(form.SelectList, 2);
+            return DoubleClickItem(*form.SelectList, 2);
         case Trigger::Timer:
             // A timer of the host's own: it reports an error as the platform's dispatch does.
             QTimer::singleShot(0, [this] {
@@ -142,7 +144,7 @@ int RunModal(Scene& s) {
     return ExecuteWith(chooser, [&](TSelectForm& f) {
         TGuarded<TSelectForm> form(&f);
         s.Trigger(f);
-        if (form && form->InModalRun() && form->ModalResult() == mrNone) ClickButton(form->okbtn);
+        if (form && form->InModalRun() && form->ModalResult() == mrNone) ClickOn(*form->okbtn);
     });
 }
 
@@ -205,7 +207,7 @@ TEST_P(HostReentry, HasOneSoundOutcome) {
             c.Expect(s.Reports == row.report, at + "reported '" + s.Reports + "'");
             // Whatever is left takes input and goes away with its owner.
             if (TSelectForm* f = s.ChooserAlive ? s.Chooser->FormInstance() : nullptr) {
-                ClickItem(f->SelectList, 1);
+                ClickItem(*f->SelectList, 1);
                 s.Chooser->Hide();
             }
             delete s.OwnerAlive.Get();

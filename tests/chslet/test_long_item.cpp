@@ -1,6 +1,8 @@
 // A very long item: the window shows and measures a bounded part of it, the chooser hands
 // back every byte.
-#include "Drive.h"
+#include "support/Chooser.h"
+#include "support/Input.h"
+#include "support/Windows.h"
 
 #include <QAbstractItemModel>
 
@@ -21,8 +23,8 @@ TEST(LongItem, IsShownFromAPrefixAndComesBackWhole) {
         const QAbstractItemModel* model = ListView(f.SelectList)->model();
         shownShort = model->data(model->index(0, 0)).toString();
         shownLong = model->data(model->index(1, 0)).toString();
-        ClickItem(f.SelectList, 1);
-        ClickButton(f.okbtn);
+        ClickItem(*f.SelectList, 1);
+        ClickOn(*f.okbtn);
     });
     EXPECT_EQ(result, mrOk);
     EXPECT_EQ(shownShort, QStringLiteral("short"));

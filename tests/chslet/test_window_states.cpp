@@ -1,6 +1,8 @@
 // Window states on Qt's offscreen platform (the real window manager's side is in
 // tests/xvfb/host_windows.py): a minimised list comes back with Show.
-#include "Drive.h"
+#include "support/Chooser.h"
+#include "support/Input.h"
+#include "support/Windows.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,7 @@ TEST(WindowStates, ShowRestoresAMinimisedListAndDuringARunItsDialog) {
         chooser->Show(); // to the front, restored; the run goes on
         Pump();
         restored = !WidgetOf(&f)->isMinimized() && f.InModalRun();
-        ClickButton(f.okbtn);
+        ClickOn(*f.okbtn);
     });
     EXPECT_TRUE(restored);
     EXPECT_EQ(result, mrOk);

@@ -2,14 +2,16 @@
 // from what it inherits (so a shown window adds nothing to Qt's style caches), and a control's
 // own font stays when its form's font changes.
 
-#include "QtTestSupport.h"
+#include "support/TestForm.h"
+#include "support/WindowTest.h"
+#include "support/Windows.h"
 
 #include <QFontInfo>
 #include <QPalette>
 
 namespace {
 
-class WidgetLook : public QtTest {};
+class WidgetLook : public WindowTest {};
 
 TEST_F(WidgetLook, OwnPaletteAndFontOnlyWhereTheyDiffer) {
     TTestForm form(nullptr);
