@@ -162,6 +162,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    InstallChslet(); // linked with the static layers, as a static host is: no start-up object
     Application->Initialize(argc, argv);
     const std::string mode = argc > 1 ? argv[1] : "";
     const int cycles = argc > 2 ? std::atoi(argv[2]) : StressCycles();
