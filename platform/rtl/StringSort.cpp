@@ -13,7 +13,8 @@
 // order is total, and the partitioning need not be stable itself.
 //
 // Large lists are sorted on helper threads, started for the sort and joined before it returns:
-// the keys are made straight into their places by their first byte, the runs are shared out
+// the keys are made straight into their places by their first byte (or the first on which the
+// texts differ), the runs are shared out
 // (a thread that takes a large one gives its large parts back), and the entries are written,
 // each step by all threads on parts of their own. Besides its output the sort needs only a
 // fixed amount of memory per thread and its list of runs to do.
@@ -24,7 +25,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
 #include <condition_variable>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <new>
@@ -84,11 +88,24 @@ constexpr size_t kPrefetchAhead = 16; // keys; hides the latency of reading scat
 constexpr size_t kLoadBlock = 16;     // keys whose scattered texts are read at the same time
 constexpr size_t kReloadBatch = 1024; // keys whose next bytes are read together
 
+// The ASCII capitals among eight bytes made small, all bytes at once (as kFoldCase does).
+uint64_t FoldWord(uint64_t x) {
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    const uint64_t low7 = x & (0x7f * kOnes);
+    const uint64_t fromA = low7 + (0x80 - 'A') * kOnes;     // top bit: at least 'A'
+    const uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * kOnes; // top bit: above 'Z'
+    const uint64_t capital = fromA & ~pastZ & ~x & (0x80 * kOnes);
+    return x | (capital >> 2);
+}
+
+// Eight folded bytes of s from `from` as a big-endian number, bytes past its end 0.
 uint64_t PackFolded(std::string_view s, size_t from) {
+    if (from >= s.size()) return 0;
     uint64_t v = 0;
-    for (size_t i = from; i < from + 8; ++i)
-        v = (v << 8) | (i < s.size() ? kFoldCase[s[i]] : 0u);
-    return v;
+    const size_t have = std::min<size_t>(8, s.size() - from);
+    std::memcpy(&v, s.data() + from, have);
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+    return FoldWord(v);
 }
 
 // Keys whose next sixteen bytes are to be read, gathered from many runs and read together: the
@@ -262,25 +279,37 @@ static_assert(sizeof(SortKey) == sizeof(TStringEntry) && alignof(SortKey) <= ali
 static_assert(std::is_trivially_destructible_v<SortKey> &&
               std::is_trivially_copyable_v<TStringEntry>);
 
-// The first byte of a text, folded: the byte the keys are first partitioned by.
-unsigned Lead(const TStringEntry& e) {
-    return e.size > 0 ? kFoldCase[e.text[0]] : 0u;
+// Byte `digit` of a text, folded, 0 past its end.
+unsigned FoldedByte(const TStringEntry& e, size_t digit) {
+    return digit < e.size ? kFoldCase[e.text[digit]] : 0u;
 }
 
-// The first partition is made while the keys are: the entries are counted by their first byte
-// in parts of their own, and each part's keys then go straight to their places.
+// The first partition is made while the keys are: the entries are counted by one byte in parts
+// of their own, and each part's keys then go straight to their places. The byte is the first,
+// or, when all texts begin alike (as paths do), the first of the key's on which they differ:
+// a partition into one part would leave all work to one thread.
 class TFirstPartition {
 public:
     TFirstPartition(size_t n, size_t parts)
         : FParts(parts), FPartSize((n + parts - 1) / parts), FCounts(parts) {}
     size_t Parts() const { return FParts; }
     size_t From(size_t part, size_t n) const { return std::min(n, part * FPartSize); }
+    size_t Digit() const { return FDigit; }
+    void SetDigit(size_t digit) { FDigit = digit; }
 
     void Count(const TStringEntries& in, size_t part) {
         auto& counts = FCounts[part];
         counts.fill(0);
         for (size_t i = From(part, in.size()); i < From(part + 1, in.size()); ++i)
-            ++counts[Lead(in[i])];
+            ++counts[FoldedByte(in[i], FDigit)];
+    }
+    // Whether the counted byte is the same in every text.
+    bool OneValue() const {
+        size_t values = 0;
+        for (size_t c = 0; c < 256; ++c)
+            values += std::any_of(FCounts.begin(), FCounts.end(),
+                                  [c](const auto& counts) { return counts[c] != 0; });
+        return values <= 1;
     }
     // Turns the counts into the places where each part's keys of each byte begin, and returns
     // the runs of each byte.
@@ -291,7 +320,7 @@ public:
             const size_t begin = at;
             for (auto& counts : FCounts)
                 at += std::exchange(counts[c], static_cast<uint32_t>(at));
-            if (at - begin > 1) runs.push_back({keys + begin, keys + at, 0, 1});
+            if (at - begin > 1) runs.push_back({keys + begin, keys + at, 0, FDigit + 1});
         }
         return runs;
     }
@@ -300,15 +329,17 @@ public:
         for (size_t i = From(part, in.size()); i < From(part + 1, in.size()); ++i) {
             const std::string_view text = in[i].View();
             const auto size = std::min<size_t>(text.size(), std::numeric_limits<uint32_t>::max());
-            new (&out[next[Lead(in[i])]++]) SortKey{{PackFolded(text, 0), PackFolded(text, 8)},
-                                                    static_cast<uint32_t>(i),
-                                                    static_cast<uint32_t>(size)};
+            new (&out[next[FoldedByte(in[i], FDigit)]++])
+                SortKey{{PackFolded(text, 0), PackFolded(text, 8)},
+                        static_cast<uint32_t>(i),
+                        static_cast<uint32_t>(size)};
         }
     }
 
 private:
     const size_t FParts, FPartSize;
     std::vector<std::array<uint32_t, 256>> FCounts; // per part: counts, then next places
+    size_t FDigit = 0;
 };
 
 // The runs still to be sorted, shared by the threads that sort them. A thread that takes a run
@@ -402,6 +433,29 @@ template <class F> void ForPieces(size_t helpers, size_t count, const F& f) {
     });
 }
 
+// The first of the key's bytes on which the texts differ, at most its last one; the texts are
+// read in `parts` pieces.
+size_t FirstDifference(const TStringEntries& in, size_t helpers, size_t parts) {
+    const std::string_view first = in[0].View();
+    const uint64_t ref[2] = {PackFolded(first, 0), PackFolded(first, 8)};
+    std::atomic<uint64_t> differ[2] = {0, 0};
+    const size_t n = in.size(), partSize = (n + parts - 1) / parts;
+    ForPieces(helpers, parts, [&](size_t part) {
+        uint64_t d[2] = {0, 0};
+        for (size_t i = part * partSize; i < std::min(n, (part + 1) * partSize); ++i) {
+            d[0] |= PackFolded(in[i].View(), 0) ^ ref[0];
+            d[1] |= PackFolded(in[i].View(), 8) ^ ref[1];
+        }
+        differ[0].fetch_or(d[0], std::memory_order_relaxed);
+        differ[1].fetch_or(d[1], std::memory_order_relaxed);
+    });
+    const uint64_t d0 = differ[0].load(), d1 = differ[1].load();
+    const size_t same = d0 != 0   ? static_cast<size_t>(std::countl_zero(d0)) / 8
+                        : d1 != 0 ? 8 + static_cast<size_t>(std::countl_zero(d1)) / 8
+                                  : kKeyBytes;
+    return std::min(same, kKeyBytes - 1);
+}
+
 } // namespace
 
 void SortStringEntries(const TStringEntries& in, TStringEntries& out, std::vector<int>* order) {
@@ -412,6 +466,10 @@ void SortStringEntries(const TStringEntries& in, TStringEntries& out, std::vecto
     const size_t helpers = HelpersFor(n);
     TFirstPartition first(n, helpers == 0 ? 1 : 4 * (helpers + 1));
     ForPieces(helpers, first.Parts(), [&](size_t part) { first.Count(in, part); });
+    if (first.OneValue() && n > 1) {
+        first.SetDigit(FirstDifference(in, helpers, first.Parts()));
+        ForPieces(helpers, first.Parts(), [&](size_t part) { first.Count(in, part); });
+    }
     SortKey* const keys = std::launder(reinterpret_cast<SortKey*>(out.data()));
     SortRuns runs = first.Places(keys);
     ForPieces(helpers, first.Parts(), [&](size_t part) { first.MakeKeys(in, out, part); });
