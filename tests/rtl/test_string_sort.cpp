@@ -117,6 +117,10 @@ const SortCase kSortCases[] = {
      Concat({WithTails(AnsiString(40, 'k'), 4000, AnsiString("kK\0", 3), 40, 3),
              WithTails("lib", 3000, kHigh, 20, 4), WithTails("LIB", 3000, kNulAndCase, 20, 5)})},
     {"TailsOverEveryKindOfByte", WithTails("", 20000, kHigh + kNulAndCase + "/.-0", 24, 6)},
+    {"AllTextsBeginAlike", Concat({WithTails("/usr/", 3000, AnsiString("aB/\0", 4), 30, 7),
+                                   WithTails("/USR/", 1000, "bA", 20, 8),
+                                   {"/usr", "/US", "/", "/usr/"}})},
+    {"AllTextsShareMoreThanTheKey", WithTails(AnsiString(20, 'q'), 3000, "qQr", 8, 9)},
 };
 
 class StringSortMatchesAStableSort : public testing::TestWithParam<SortCase> {};
@@ -146,6 +150,18 @@ TEST(StringSort, AMillionRandomNamesSortAsAStableComparisonSortDoes) {
         names.push_back(s.substr(0, 40));
     }
     ExpectSortedLikeAStableSort(names);
+}
+
+// Paths that all begin with "/" and share long beginnings, in the order a generator lists
+// them: the first byte does not split them, and ties reach past the key many times over.
+TEST(StringSort, PathsThatAllBeginAlikeSortAsAStableComparisonSortDoes) {
+    const char* const words[] = {"alpha", "Share", "doc", "lib", "usr", "LOCAL", "cache"};
+    std::vector<AnsiString> paths;
+    for (int i = 0; i < 300'000; ++i)
+        paths.push_back("/" + AnsiString(words[i % 7]) + "/" + words[(i / 7) % 7] + "/pkg-" +
+                        std::to_string(i % 977) + "/file-" + std::to_string(i % 50'000) +
+                        (i % 3 == 0 ? ".TXT" : ".txt"));
+    ExpectSortedLikeAStableSort(paths);
 }
 
 } // namespace
