@@ -138,8 +138,8 @@ private:
     SortRuns FWaiting; // runs with keys among the slots or read since the last Read
 };
 
-// In three stages a block of keys apart: each block's entries are fetched, then their texts,
-// then the words are made.
+// In three stages: each block's entries are fetched four blocks ahead, their texts two blocks
+// ahead (once the entries are likely in), then the words are made.
 bool TReloads::Read(SortRuns& ready) {
     const size_t n = FSlots.size();
     auto fetchEntries = [&](size_t from) {
@@ -152,12 +152,13 @@ bool TReloads::Read(SortRuns& ready) {
             if (FSlots[i].offset < e.size) __builtin_prefetch(e.text + FSlots[i].offset);
         }
     };
-    fetchEntries(0);
-    fetchEntries(kLoadBlock);
+    for (size_t b = 0; b < 4; ++b)
+        fetchEntries(b * kLoadBlock);
     fetchTexts(0);
+    fetchTexts(kLoadBlock);
     for (size_t from = 0; from < n; from += kLoadBlock) {
-        fetchEntries(from + 2 * kLoadBlock);
-        fetchTexts(from + kLoadBlock);
+        fetchEntries(from + 4 * kLoadBlock);
+        fetchTexts(from + 2 * kLoadBlock);
         for (size_t i = from; i < std::min(n, from + kLoadBlock); ++i) {
             SortKey& k = *FSlots[i].key;
             const std::string_view text = FEntries[k.index].View();
@@ -460,12 +461,24 @@ size_t FirstDifference(const TStringEntries& in, size_t helpers, size_t parts) {
 
 void SortStringEntries(const TStringEntries& in, TStringEntries& out, std::vector<int>* order) {
     const size_t n = in.size();
-    out.assign(n, TStringEntry{});
-    if (order) order->resize(n);
-    if (n == 0) return;
+    if (n == 0) {
+        out.clear();
+        if (order) order->clear();
+        return;
+    }
     const size_t helpers = HelpersFor(n);
     TFirstPartition first(n, helpers == 0 ? 1 : 4 * (helpers + 1));
-    ForPieces(helpers, first.Parts(), [&](size_t part) { first.Count(in, part); });
+    // One thread makes the output while the others count: the kernel clears its fresh pages
+    // as they are first written, which takes as long as a pass over the entries.
+    TPieces output(1), counts(first.Parts());
+    RunOnHelpers(helpers, [&] {
+        for (size_t p; output.Take(p);) {
+            out.assign(n, TStringEntry{});
+            if (order) order->resize(n);
+        }
+        for (size_t p; counts.Take(p);)
+            first.Count(in, p);
+    });
     if (first.OneValue() && n > 1) {
         first.SetDigit(FirstDifference(in, helpers, first.Parts()));
         ForPieces(helpers, first.Parts(), [&](size_t part) { first.Count(in, part); });
