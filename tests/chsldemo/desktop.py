@@ -19,6 +19,8 @@ import sys
 import tempfile
 import time
 
+from dbus_client import Connection, DBusError
+
 TOOLS = {
     "Xvfb": "xvfb",
     "openbox": "openbox",
@@ -26,13 +28,17 @@ TOOLS = {
     "xdotool": "xdotool",
     "xwininfo": "x11-utils",
     "xprop": "x11-utils",
-    "gdbus": "libglib2.0-bin",
     "/usr/libexec/at-spi-bus-launcher": "at-spi2-core",
 }
 
 
 class Failure(Exception):
     """What the user would have seen go wrong."""
+
+
+# Seconds for any one wait or call. Generous: a loaded machine only makes a run slower, and an
+# idle run needs a small part of a second for each.
+WAIT = 30.0
 
 
 WITH_XVFB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "xvfb", "with-xvfb.sh")
@@ -61,7 +67,7 @@ def check_tools():
         raise Failure("missing tools; install the Debian packages: " + " ".join(missing))
 
 
-def run(*args, check=True, timeout=10):
+def run(*args, check=True, timeout=WAIT):
     try:
         p = subprocess.run(args, capture_output=True, text=True, timeout=timeout)
     except subprocess.TimeoutExpired:
@@ -71,8 +77,9 @@ def run(*args, check=True, timeout=10):
     return p.stdout
 
 
-def wait_for(what, probe, timeout=10.0):
-    """Polls probe() until it returns something true; returns that."""
+def wait_for(what, probe, timeout=WAIT):
+    """Polls probe() until it returns something true; returns that. A probe that raises Failure
+    is tried again (the state may be changing under it)."""
     deadline = time.monotonic() + timeout
     last_error = None
     while True:
@@ -84,7 +91,7 @@ def wait_for(what, probe, timeout=10.0):
             last_error = e
         if time.monotonic() > deadline:
             raise Failure(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else ""))
-        time.sleep(0.05)
+        time.sleep(0.02)
 
 
 # ---- windows
@@ -105,7 +112,7 @@ class Window:
         return fields
 
     def exists(self):
-        return subprocess.run(["xwininfo", "-id", self.id], capture_output=True, timeout=10).returncode == 0
+        return subprocess.run(["xwininfo", "-id", self.id], capture_output=True, timeout=WAIT).returncode == 0
 
     def viewable(self):
         try:
@@ -120,9 +127,10 @@ class Window:
         i = self.info()
         return int(i["Width"]), int(i["Height"])
 
-    def client_origin(self):
+    def client_rect(self):
+        """x, y, width, height of the client area on the screen."""
         i = self.info()
-        return int(i["Absolute upper-left X"]), int(i["Absolute upper-left Y"])
+        return tuple(int(i[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
     def prop(self, name):
         return run("xprop", "-id", self.id, name)
@@ -137,8 +145,7 @@ class Window:
     def frame_rect(self):
         """x, y, width, height of the window with its frame, on the screen."""
         left, right, top, bottom = self.frame_extents()
-        x, y = self.client_origin()
-        w, h = self.client_size()
+        x, y, w, h = self.client_rect()
         return x - left, y - top, w + left + right, h + top + bottom
 
     def size_hints(self):
@@ -175,11 +182,11 @@ def click_screen(x, y, double=False):
 
 def windows_titled(title, visible_only=True):
     args = ["xdotool", "search"] + (["--onlyvisible"] if visible_only else []) + ["--name", f"^{re.escape(title)}$"]
-    out = subprocess.run(args, capture_output=True, text=True, timeout=10).stdout
+    out = run(*args, check=False)
     return [Window(w) for w in out.split()]
 
 
-def wait_window(title, timeout=10.0):
+def wait_window(title, timeout=WAIT):
     def one():
         found = windows_titled(title)
         if len(found) > 1:
@@ -188,7 +195,7 @@ def wait_window(title, timeout=10.0):
     return wait_for(f"window {title!r}", one, timeout)
 
 
-def wait_gone(window, what, timeout=10.0):
+def wait_gone(window, what, timeout=WAIT):
     wait_for(what, lambda: not window.viewable(), timeout)
 
 
@@ -205,58 +212,84 @@ def centred(outer_width, outer_height):
 
 # ---- the accessibility bus
 
-_CHILD = re.compile(r"\('([^']*)', (?:objectpath )?'([^']*)'\)")
-
 # AT-SPI state bits (AtspiStateType)
 STATE_SELECTED = 23
 
+ACCESSIBLE = "org.a11y.atspi.Accessible"
 
-def _text(variant):
-    """The string of a gdbus reply such as (<'text'>,) or ('text',)."""
-    m = re.match(r"^\(<?(?:@s )?(['\"])(.*)\1>?,\)$", variant.strip(), re.S)
-    if not m:
-        raise Failure(f"unexpected reply {variant!r}")
-    return re.sub(r"\\(.)", r"\1", m.group(2))
+
+def _bits(words):
+    return {bit + 32 * i for i, w in enumerate(words) for bit in range(32) if w >> bit & 1}
+
+
+# What can be read of an accessible: interface, method, argument signature and values, and how
+# the reply becomes the value.
+READS = {
+    "name": ("org.freedesktop.DBus.Properties", "Get", "ss", (ACCESSIBLE, "Name"), lambda r: r[0][1]),
+    "role": (ACCESSIBLE, "GetRoleName", "", (), lambda r: r[0]),
+    "children": (ACCESSIBLE, "GetChildren", "", (), lambda r: r[0]),  # (bus name, path) pairs
+    "states": (ACCESSIBLE, "GetState", "", (), lambda r: _bits(r[0])),
+    "extents": ("org.a11y.atspi.Component", "GetExtents", "u", (0,), lambda r: tuple(r[0])),  # on the screen
+}
 
 
 class Accessible:
     def __init__(self, bus, dest, path):
         self.bus, self.dest, self.path = bus, dest, path
 
-    def call(self, method, *args):
-        return self.bus.call(self.dest, self.path, method, *args)
+    def __eq__(self, other):
+        return isinstance(other, Accessible) and (self.dest, self.path) == (other.dest, other.path)
+
+    def __hash__(self):
+        return hash((self.dest, self.path))
+
+    def __repr__(self):
+        return f"Accessible({self.dest} {self.path})"
+
+    def read(self, what):
+        return self.bus.read([(self, what)])[0]
 
     def name(self):
-        return _text(self.call("org.freedesktop.DBus.Properties.Get", "org.a11y.atspi.Accessible", "Name"))
+        return self.read("name")
 
     def role(self):
-        return _text(self.call("org.a11y.atspi.Accessible.GetRoleName"))
+        return self.read("role")
 
     def children(self):
-        out = self.call("org.a11y.atspi.Accessible.GetChildren")
-        return [Accessible(self.bus, d, p) for d, p in _CHILD.findall(out)]
+        return [Accessible(self.bus, d, p) for d, p in self.read("children")]
 
     def states(self):
-        reply = self.call("org.a11y.atspi.Accessible.GetState").replace("uint32", "")
-        words = [int(v) for v in re.findall(r"\d+", reply)]
-        return {bit + 32 * i for i, w in enumerate(words) for bit in range(32) if w >> bit & 1}
+        return self.read("states")
 
     def extents(self):
         """x, y, width, height on the screen."""
-        out = self.call("org.a11y.atspi.Component.GetExtents", "0")
-        return tuple(int(v) for v in re.findall(r"-?\d+", out)[:4])
+        return self.read("extents")
 
     def centre(self):
         x, y, w, h = self.extents()
         return x + w // 2, y + h // 2
 
+    def subtree(self):
+        """Every accessible below this one as (accessible, role, name), each before its children,
+        siblings in order. Read a level at a time, each level in one round trip."""
+        below, labels, level = {}, {}, [self]
+        while level:
+            values = iter(self.bus.read([(a, what) for a in level for what in ("children", "role", "name")]))
+            for a in level:
+                below[a] = [Accessible(self.bus, d, p) for d, p in next(values)]
+                labels[a] = next(values), next(values)
+            level = [c for a in level for c in below[a] if c not in below]
+        order = []
+
+        def visit(a):
+            for c in below[a]:
+                order.append((c, *labels[c]))
+                visit(c)
+        visit(self)
+        return order
+
     def find_all(self, role=None, name=None):
-        found = []
-        for c in self.children():
-            if (role is None or c.role() == role) and (name is None or c.name() == name):
-                found.append(c)
-            found.extend(c.find_all(role, name))
-        return found
+        return [a for a, r, n in self.subtree() if (role is None or r == role) and (name is None or n == name)]
 
     def find(self, role=None, name=None):
         found = self.find_all(role, name)
@@ -264,32 +297,53 @@ class Accessible:
             raise Failure(f"{len(found)} accessibles with role {role!r} and name {name!r}")
         return found[0]
 
+    def named_children(self):
+        """The children as (accessible, role, name)."""
+        children = self.children()
+        values = iter(self.bus.read([(c, what) for c in children for what in ("role", "name")]))
+        return [(c, next(values), next(values)) for c in children]
+
     def item_names(self):
-        return [c.name() for c in self.children() if c.role() == "list item"]
+        return [n for _, r, n in self.named_children() if r == "list item"]
 
 
 class AccessibilityBus:
-    def __init__(self):
-        out = run("gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus",
-                  "--method", "org.a11y.Bus.GetAddress")
-        self.address = _text(out)
+    """One connection to this desktop's accessibility bus, found through the session bus."""
 
-    def call(self, dest, path, method, *args):
-        p = subprocess.run(["gdbus", "call", "-a", self.address, "--dest", dest, "--object-path", path,
-                            "--method", method, *args], capture_output=True, text=True, timeout=10)
-        if p.returncode != 0:
-            raise Failure(f"{method} on {path}: {p.stderr.strip()}")
-        return p.stdout.strip()
+    def __init__(self):
+        try:
+            session = Connection(os.environ["DBUS_SESSION_BUS_ADDRESS"], WAIT)
+            try:
+                (address,) = session.call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress")
+            finally:
+                session.close()
+            self.connection = Connection(address, WAIT)
+        except (KeyError, OSError, DBusError) as e:
+            raise Failure(f"no accessibility bus: {e!r}")
+
+    def read(self, requests, failed=Failure):
+        """Reads (accessible, what) pairs of READS at once, one round trip for all; their values in
+        order. A read that fails raises Failure, or stands as `failed` when that is not Failure."""
+        try:
+            serials = [self.connection.send(a.dest, a.path, *READS[what][:4]) for a, what in requests]
+            replies = self.connection.replies(serials)
+        except (OSError, DBusError) as e:
+            raise Failure(f"the accessibility bus: {e}")
+        values = []
+        for (a, what), reply in zip(requests, replies):
+            if isinstance(reply, DBusError):
+                if failed is Failure:
+                    raise Failure(f"{what} of {a}: {reply}")
+                values.append(failed)
+            else:
+                values.append(READS[what][4](reply))
+        return values
 
     def application(self, name):
         root = Accessible(self, "org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")
-        for app in root.children():
-            try:
-                if app.name() == name:
-                    return app
-            except Failure:
-                pass  # an application that went away meanwhile
-        return None
+        apps = root.children()
+        names = self.read([(a, "name") for a in apps], failed=None)  # None: gone meanwhile
+        return next((a for a, n in zip(apps, names) if n == name), None)
 
 
 def program_environment():
@@ -320,18 +374,20 @@ class Demo:
 
     def top(self, title):
         return wait_for(f"accessible window {title!r}",
-                        lambda: next((c for c in self.app.children() if c.name() == title), None))
+                        lambda: next((c for c, _, n in self.app.named_children() if n == title), None))
 
     def selected_car(self):
         """The text right of "Selected car : "."""
-        form = self.top("TChooselet demo")
-        labels = form.find_all(role="label")
-        caption = next(l for l in labels if l.name() == "Selected car : ")
-        cx, cy, _, _ = caption.extents()
-        right = [l for l in labels if l.extents()[1] == cy and l.extents()[0] > cx]
+        labels = [(a, n) for a, r, n in self.top("TChooselet demo").subtree() if r == "label"]
+        extents = self.bus.read([(a, "extents") for a, _ in labels])
+        captions = [e for (_, n), e in zip(labels, extents) if n == "Selected car : "]
+        if len(captions) != 1:
+            raise Failure(f"{len(captions)} labels 'Selected car : '")
+        cx, cy, _, _ = captions[0]
+        right = [n for (_, n), (x, y, _, _) in zip(labels, extents) if y == cy and x > cx]
         if len(right) != 1:
             raise Failure(f"{len(right)} labels right of 'Selected car : '")
-        return right[0].name()
+        return right[0]
 
     def collected(self):
         return self.top("TChooselet demo").find(role="list").item_names()
@@ -343,7 +399,7 @@ class Demo:
         item = self.list_of(title).find(role="list item", name=name)
         click_screen(*item.centre(), double=True)
 
-    def end(self, timeout=10.0):
+    def end(self, timeout=WAIT):
         try:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired:

@@ -37,8 +37,9 @@ def without_display(binary):
 
 
 def selected_item(demo, title):
-    items = [i for i in demo.list_of(title).children() if STATE_SELECTED in i.states()]
-    return [i.name() for i in items]
+    items = demo.list_of(title).named_children()
+    states = demo.bus.read([(i, "states") for i, _, _ in items])
+    return [n for (_, _, n), s in zip(items, states) if STATE_SELECTED in s]
 
 
 def open_car_dialog(demo):
