@@ -6,6 +6,7 @@ ways. Many calls can be sent at once and their replies collected after (one roun
 all of them, which matters on a loaded machine).
 """
 
+import functools
 import os
 import socket
 import struct
@@ -24,6 +25,7 @@ class DBusError(Exception):
     """An error reply, a broken connection or no reply in time."""
 
 
+@functools.lru_cache(maxsize=None)
 def split_signature(signature):
     """The complete types of a signature: "sa(ii)" gives ["s", "a(ii)"]."""
     types, i = [], 0
@@ -31,7 +33,7 @@ def split_signature(signature):
         end = _type_end(signature, i)
         types.append(signature[i:end])
         i = end
-    return types
+    return tuple(types)
 
 
 def _type_end(signature, i):
@@ -161,7 +163,7 @@ class Connection:
         self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         self.sock.settimeout(timeout)
         self.sock.connect(_socket_address(address))
-        self.incoming = bytearray()
+        self.incoming, self.outgoing = bytearray(), bytearray()
         self.serial = 0
         self._authenticate()
         self.unique_name = self.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
@@ -191,7 +193,7 @@ class Connection:
         self.incoming.extend(data)
 
     def send(self, destination, path, interface, member, signature="", args=()):
-        """Sends a method call; returns its serial, for reply()."""
+        """Queues a method call, sent with the next replies(); returns its serial."""
         self.serial += 1
         body = marshal(signature, args)
         fields = [(FIELD_PATH, ("o", path)), (FIELD_INTERFACE, ("s", interface)), (FIELD_MEMBER, ("s", member)),
@@ -200,7 +202,7 @@ class Connection:
             fields.append((FIELD_SIGNATURE, ("g", signature)))
         header = bytearray(marshal("yyyyuua(yv)", (ord("l"), METHOD_CALL, 0, 1, len(body), self.serial, fields)))
         _pad(header, 8)
-        self.sock.sendall(bytes(header) + body)
+        self.outgoing.extend(header + body)
         return self.serial
 
     def _message(self):
@@ -222,6 +224,8 @@ class Connection:
 
     def replies(self, serials):
         """The replies to these calls, in their order: each a tuple of values or a DBusError."""
+        self.sock.sendall(self.outgoing)
+        self.outgoing.clear()
         wanted, got = set(serials), {}
         deadline = time.monotonic() + self.timeout
         while wanted - got.keys():

@@ -166,18 +166,23 @@ class Window:
 
     def click(self, x, y, double=False):
         """A left click (or double click) at x, y of the client area."""
-        clicks = ["--repeat", "2", "--delay", "80"] if double else []
-        run("xdotool", "mousemove", "--window", self.id, str(x), str(y), "click", *clicks, "1")
+        run("xdotool", "mousemove", "--window", self.id, str(x), str(y), *_clicks(double))
 
     def key(self, *keys):
         """Keys to this window, activated first, as the user types them."""
         self.activate()
-        run("xdotool", "key", "--delay", "30", *keys)
+        run("xdotool", "key", "--delay", "1", *keys)
+
+
+# xdotool sleeps its --delay after every click and key (100 ms and 12 ms unless told); 1 ms is
+# enough, as X input reaches the program in the order it was sent. Without the pause a double
+# click's presses also stay within the double-click interval however loaded the machine is.
+def _clicks(double):
+    return ["click", "--delay", "1"] + (["--repeat", "2"] if double else []) + ["1"]
 
 
 def click_screen(x, y, double=False):
-    clicks = ["--repeat", "2", "--delay", "80"] if double else []
-    run("xdotool", "mousemove", str(x), str(y), "click", *clicks, "1")
+    run("xdotool", "mousemove", str(x), str(y), *_clicks(double))
 
 
 def windows_titled(title, visible_only=True):
