@@ -94,6 +94,19 @@ def wait_for(what, probe, timeout=WAIT):
         time.sleep(0.02)
 
 
+def wait_equal(what, read, wanted, timeout=WAIT):
+    """Polls read() until it gives wanted; a timeout tells the value last read."""
+    seen = []
+
+    def probe():
+        seen[:] = [read()]
+        return seen[0] == wanted
+    try:
+        wait_for(what, probe, timeout)
+    except Failure as e:
+        raise Failure(f"{e}; last read {seen[0]!r}" if seen else str(e)) from None
+
+
 # ---- windows
 
 class Window:
@@ -174,11 +187,12 @@ class Window:
         run("xdotool", "key", "--delay", "1", *keys)
 
 
-# xdotool sleeps its --delay after every click and key (100 ms and 12 ms unless told); 1 ms is
-# enough, as X input reaches the program in the order it was sent. Without the pause a double
-# click's presses also stay within the double-click interval however loaded the machine is.
+# Every click passes through openbox's grab (it focuses and raises the window, then replays the
+# press to it); a press that comes while openbox still handles the one before can be lost. So
+# clicks keep xdotool's pauses (100 ms after a click, 80 ms inside a double click) and only keys,
+# which openbox does not grab, go without them.
 def _clicks(double):
-    return ["click", "--delay", "1"] + (["--repeat", "2"] if double else []) + ["1"]
+    return ["click"] + (["--repeat", "2", "--delay", "80"] if double else []) + ["1"]
 
 
 def click_screen(x, y, double=False):

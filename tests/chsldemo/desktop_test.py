@@ -15,7 +15,8 @@ import tempfile
 sys.dont_write_bytecode = True  # nothing left behind in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (BUTTON1, BUTTON2, BUTTON3, STATE_SELECTED, Demo, Failure, centred,  # noqa: E402
-                     click_screen, in_private_desktop, wait_for, wait_gone, wait_window, windows_titled)
+                     click_screen, in_private_desktop, wait_equal, wait_for, wait_gone, wait_window,
+                     windows_titled)
 
 
 def expect(condition, what):
@@ -69,14 +70,14 @@ def car_dialog(demo):
     step("choose with the keyboard: Down, Down, Enter")
     dialog.key("Down", "Down", "Return")
     wait_gone(dialog, "the car dialog to close")
-    wait_for("Label3 to show Bentley", lambda: demo.selected_car() == "Bentley")
+    wait_equal("Label3 to show Bentley", demo.selected_car, "Bentley")
 
     step("the next run starts on Bentley; Esc changes nothing")
     dialog = open_car_dialog(demo)
     expect(selected_item(demo, "Select your car") == ["Bentley"], "second run does not start on Bentley")
     item = demo.list_of("Select your car").find(role="list item", name="Porsche")
     click_screen(*item.centre())
-    wait_for("Porsche to be selected", lambda: selected_item(demo, "Select your car") == ["Porsche"])
+    wait_equal("Porsche to be selected", lambda: selected_item(demo, "Select your car"), ["Porsche"])
     dialog.key("Escape")
     wait_gone(dialog, "the car dialog to close on Esc")
     expect(demo.selected_car() == "Bentley", f"after Esc Label3 shows {demo.selected_car()!r}")
@@ -86,7 +87,7 @@ def car_dialog(demo):
     expect(selected_item(demo, "Select your car") == ["Porsche"], "third run does not start on Porsche")
     demo.double_click_item("Select your car", "Ferrari")
     wait_gone(dialog, "the car dialog to close on a double-click")
-    wait_for("Label3 to show Ferrari", lambda: demo.selected_car() == "Ferrari")
+    wait_equal("Label3 to show Ferrari", demo.selected_car, "Ferrari")
 
 
 def file_list(demo):
@@ -106,7 +107,7 @@ def file_list(demo):
     for name in ("beta.txt", "alpha.txt", "beta.txt"):
         demo.double_click_item("Select file", name)
     wanted = ["beta.txt", "alpha.txt", "beta.txt"]
-    wait_for(f"ListBox1 to hold {wanted}", lambda: demo.collected() == wanted)
+    wait_equal(f"ListBox1 to hold {wanted}", demo.collected, wanted)
     expect(window.viewable(), "the file list closed on a double-click")
 
     step("Show selection again: still one window")
@@ -122,7 +123,7 @@ def file_list(demo):
     expect(demo.selected_car() == "Ferrari", "the double-click reached the car dialog instead")
     demo.double_click_item("Select file", "gamma.txt")
     wanted.append("gamma.txt")
-    wait_for("the file list to work again", lambda: demo.collected() == wanted)
+    wait_equal("the file list to work again", demo.collected, wanted)
 
     step("the close box hides it; Show selection brings back the same window")
     window.key("alt+F4")

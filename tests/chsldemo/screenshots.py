@@ -16,7 +16,7 @@ import time
 sys.dont_write_bytecode = True  # nothing left behind in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (BUTTON1, BUTTON2, STATE_SELECTED, Demo, Failure, click_screen,  # noqa: E402
-                     in_private_desktop, wait_for, wait_gone, wait_window)
+                     in_private_desktop, wait_equal, wait_for, wait_gone, wait_window)
 
 # Names as a system directory holds them.
 FILES = ["adduser.conf", "bash.bashrc", "fstab", "group", "host.conf", "hostname", "hosts", "issue",
@@ -59,13 +59,13 @@ def main():
             shoot(dialog, os.path.join(out, "car-dialog.png"))
             dialog.key("Return")
             wait_gone(dialog, "the car dialog to close")
-            wait_for("Label3 to show Ferrari", lambda: demo.selected_car() == "Ferrari")
+            wait_equal("Label3 to show Ferrari", demo.selected_car, "Ferrari")
 
             demo.main.click(*BUTTON2)
             file_list = wait_window("Select file")
             for name in ("hosts", "fstab"):
                 demo.double_click_item("Select file", name)
-            wait_for("the names to be collected", lambda: demo.collected() == ["hosts", "fstab"])
+            wait_equal("the names to be collected", demo.collected, ["hosts", "fstab"])
             shoot(file_list, os.path.join(out, "file-list.png"))
             shoot(demo.main, os.path.join(out, "main-form.png"))
             demo.main.key("alt+F4")

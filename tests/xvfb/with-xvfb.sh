@@ -26,22 +26,23 @@ poll() {
 }
 
 # Xvfb picks a free display number itself and writes it to the pipe once it accepts
-# connections, so parallel runs never collide.
+# connections, so parallel runs never collide. -noreset: by default the server resets when its
+# last client leaves, and a client connecting meanwhile (openbox after the first xprop) fails.
 fifo=$(mktemp -u)
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
-read -r -t "$wait_limit" number <"$fifo" || { echo "with-xvfb: Xvfb did not start" >&2; exit 1; }
-rm -f "$fifo"
-display=:$number
 openbox_pid=
 cleanup() {
-    [[ -n $openbox_pid ]] && kill "$openbox_pid" 2>/dev/null || true
+    rm -f "$fifo"
+    if [[ -n $openbox_pid ]]; then kill "$openbox_pid" 2>/dev/null || true; fi
     kill "$xvfb" 2>/dev/null || true
     wait 2>/dev/null || true
 }
 trap cleanup EXIT
-export DISPLAY=$display
+read -r -t "$wait_limit" number <"$fifo" || { echo "with-xvfb: Xvfb did not start" >&2; exit 1; }
+rm -f "$fifo"
+export DISPLAY=:$number
 openbox --sm-disable >/dev/null 2>&1 &
 openbox_pid=$!
 # openbox manages windows once it has published its work area; a window mapped before that
