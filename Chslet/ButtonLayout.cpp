@@ -2,6 +2,8 @@
 #include "Chslet/Chslet.h"
 #include "Chslet/Spacing.h"
 
+namespace chsl {
+
 TButtonLayout ComputeButtonLayout(const TButtonLayoutInput& in) {
     TButtonLayout out;
     switch (in.Layout) {
@@ -55,3 +57,5 @@ void TSelectForm::ApplyButtonLayout() {
     okbtn->SetTop(r.OkTop);
     okbtn->SetLeft(r.OkLeft);
 }
+
+} // namespace chsl

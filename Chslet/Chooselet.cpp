@@ -1,6 +1,8 @@
 // TChooselet: construction, published properties and their write rules.
 #include "Chslet/Chslet.h"
 
+namespace chsl {
+
 const TClassInfo& TChooselet::StaticClass() {
     using C = TChooselet;
     static const TClassInfo info =
@@ -49,3 +51,5 @@ void TChooselet::SetWidth(int v) {
 void TChooselet::SetHeight(int v) {
     if (v > 180) FHeight = v;
 }
+
+} // namespace chsl

@@ -5,6 +5,8 @@
 #include "controls/WinApi.h"
 #include "rtl/Exceptions.h"
 
+namespace chsl {
+
 namespace {
 // Runs a clean-up on every way out of a scope.
 template <class F> struct TScopeExit {
@@ -151,3 +153,5 @@ void TChooselet::EndRunOnDestroy() {
     if (TSelectForm* running = RunningForm(); running && running->ModalResult() == mrNone)
         running->SetModalResult(mrCancel);
 }
+
+} // namespace chsl

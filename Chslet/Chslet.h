@@ -11,22 +11,25 @@
 #include "controls/Forms.h"
 #include "controls/StdCtrls.h"
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 
 #include <cstdint>
 #include <memory>
 
+namespace chsl {
+
 // Where the OK and Cancel buttons stand.
 enum TButtonPosition : uint8_t { bpBottom, bpRight, bpNone };
-PLATFORM_ENUM(TButtonPosition, "bpBottom", "bpRight", "bpNone");
+CHSL_ENUM(TButtonPosition, "bpBottom", "bpRight", "bpNone");
 
 // How the window is placed on the screen.
 enum TDialogPosition : uint8_t { fposCenter, fposAbsolute, fposDefault };
-PLATFORM_ENUM(TDialogPosition, "fposCenter", "fposAbsolute", "fposDefault");
+CHSL_ENUM(TDialogPosition, "fposCenter", "fposAbsolute", "fposDefault");
 
 // Item events: Sender is the chooser's owner, index the item's position as displayed,
 // itemstr its text.
-PLATFORM_EVENT(TClickItemEvent, TObject* /*Sender*/, int /*index*/, AnsiString /*itemstr*/);
-PLATFORM_EVENT(TDblClickItemEvent, TObject* /*Sender*/, int /*index*/, AnsiString /*itemstr*/);
+CHSL_EVENT(TClickItemEvent, TObject* /*Sender*/, int /*index*/, AnsiString /*itemstr*/);
+CHSL_EVENT(TDblClickItemEvent, TObject* /*Sender*/, int /*index*/, AnsiString /*itemstr*/);
 
 class TChooselet;
 
@@ -62,7 +65,7 @@ CHSL_API TButtonLayout ComputeButtonLayout(const TButtonLayoutInput& in);
 // ---- the selection window ----
 
 class CHSL_API TSelectForm : public TForm {
-    PLATFORM_CLASS(TSelectForm)
+    CHSL_CLASS(TSelectForm)
 public:
     // Builds the form and its controls from the description TSELECTFORM, hidden.
     explicit TSelectForm(TComponent* owner);
@@ -107,7 +110,7 @@ private:
 // ---- the chooser ----
 
 class CHSL_API TChooselet : public TComponent {
-    PLATFORM_CLASS(TChooselet)
+    CHSL_CLASS(TChooselet)
 public:
     explicit TChooselet(TComponent* owner);
     // Destroys the two lists; never a window (the window belongs to the owner). A modal run
@@ -221,3 +224,5 @@ private:
     TClickItemEvent FOnClickItem;
     TDblClickItemEvent FOnDblClickItem;
 };
+
+} // namespace chsl

@@ -5,6 +5,8 @@
 #include "controls/Widgetset.h"
 #include "qt/QtWidgetset.h"
 
+namespace chsl {
+
 namespace {
 
 // Every class a description may name, registered by this call rather than by a start-up
@@ -23,3 +25,5 @@ void InstallChslet() {
     (void)registered;
     if (!Widgetset()) InstallQtWidgetset(); // a window system the program set itself stays
 }
+
+} // namespace chsl

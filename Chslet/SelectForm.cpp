@@ -3,6 +3,8 @@
 
 #include "TSELECTFORM.res.inc"
 
+namespace chsl {
+
 const TClassInfo& TSelectForm::StaticClass() {
     using F = TSelectForm;
     static const TClassInfo info = TClassBuilder<F>("TSelectForm", &TForm::StaticClass())
@@ -55,3 +57,5 @@ template <class E> void TSelectForm::RaiseItemEvent(const E& (TChooselet::*event
     const int index = SelectList->ItemIndex();
     handler(chooser->Owner(), index, itemstr);
 }
+
+} // namespace chsl

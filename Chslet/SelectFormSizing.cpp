@@ -4,6 +4,8 @@
 
 #include "controls/WinApi.h"
 
+namespace chsl {
+
 void TSelectForm::WndProc(TMessage& message) {
     switch (message.Msg) {
     case WM_ERASEBKGND:
@@ -60,3 +62,5 @@ void TSelectForm::RelayoutOnSize(TMessage& message) {
     TForm::WndProc(message);
     if (Sizeable()) ApplyButtonLayout();
 }
+
+} // namespace chsl

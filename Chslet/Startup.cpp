@@ -3,6 +3,10 @@
 // main, so Application->Initialize reaches the window system with the program's arguments.
 #include "Chslet/Chslet.h"
 
+namespace chsl {
+
 namespace {
 const bool kChsletInstalled = (InstallChslet(), true);
 } // namespace
+
+} // namespace chsl

@@ -6,7 +6,7 @@
 #include "controls/StdCtrls.h"
 
 class TForm1 : public TForm {
-    PLATFORM_CLASS(TForm1)
+    CHSL_CLASS(TForm1)
 public:
     explicit TForm1(TComponent* owner);
 

@@ -5,7 +5,7 @@
 #include "controls/Forms.h"
 
 class TFuzzForm : public TForm {
-    PLATFORM_CLASS(TFuzzForm)
+    CHSL_CLASS(TFuzzForm)
 public:
     explicit TFuzzForm(TComponent* owner) : TForm(owner) {}
     TListBox* SelectList = nullptr;

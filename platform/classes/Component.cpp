@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace chsl::classes {
+
 const TClassInfo& TPersistent::StaticClass() {
     static const TClassInfo info = TClassBuilder<TPersistent>("TPersistent", nullptr).Build();
     return info;
@@ -129,3 +131,5 @@ std::shared_ptr<TLiveness> TComponent::LivenessCell() {
     if (!FLiveness) FLiveness = std::make_shared<TLiveness>(TLiveness{this});
     return FLiveness;
 }
+
+} // namespace chsl::classes

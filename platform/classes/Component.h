@@ -10,9 +10,12 @@
 #include "classes/NameIndex.h"
 #include "classes/TypeInfo.h"
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 
 #include <memory>
 #include <vector>
+
+namespace chsl::classes {
 
 class CHSL_API TPersistent : public TObject {
 public:
@@ -23,7 +26,7 @@ public:
 };
 
 // Declares the class's type information; define StaticClass() in the class's source file.
-#define PLATFORM_CLASS(Name)                                                                       \
+#define CHSL_CLASS(Name)                                                                           \
 public:                                                                                            \
     static const TClassInfo& StaticClass();                                                        \
     const TClassInfo& ClassInfo() const override {                                                 \
@@ -37,7 +40,7 @@ using enum TComponentStateFlag;
 using TComponentState = TSet<TComponentStateFlag>;
 
 class CHSL_API TComponent : public TPersistent {
-    PLATFORM_CLASS(TComponent)
+    CHSL_CLASS(TComponent)
 public:
     explicit TComponent(TComponent* owner);
     ~TComponent() override;
@@ -105,3 +108,9 @@ template <class T> void TGuarded<T>::Reset(T* p) {
     FTarget = p;
     FCell = p ? static_cast<TComponent*>(p)->LivenessCell() : nullptr;
 }
+
+} // namespace chsl::classes
+
+#ifndef CHSL_NO_CLASSIC_NAMES
+#define PLATFORM_CLASS CHSL_CLASS // the name before the project prefix
+#endif

@@ -12,6 +12,8 @@
 #include <string>
 #include <system_error>
 
+namespace chsl::classes {
+
 namespace {
 
 // ---- Character classes (ASCII only: other bytes appear only inside quotes) ----
@@ -566,3 +568,5 @@ AnsiString DfmErrorText(int line, std::string_view path, std::string_view messag
     text += message;
     return text;
 }
+
+} // namespace chsl::classes

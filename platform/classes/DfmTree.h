@@ -13,12 +13,15 @@
 //     end
 //   end
 
+#include "rtl/Namespaces.h"
 #include "rtl/Types.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+namespace chsl::classes {
 
 struct TDfmValue {
     enum Kind {
@@ -62,8 +65,8 @@ bool operator==(const TDfmObject& a, const TDfmObject& b);
 
 // Bounds of what ParseDfm accepts.
 inline constexpr size_t DfmMaxTextSize = size_t{8} << 20; // bytes of text
-inline constexpr int DfmMaxObjectDepth = 64;               // objects inside objects, root included
-inline constexpr int DfmMaxListDepth = 16;                 // lists inside lists
+inline constexpr int DfmMaxObjectDepth = 64;              // objects inside objects, root included
+inline constexpr int DfmMaxListDepth = 16;                // lists inside lists
 
 // Parses one root object. 'object', 'inherited' and 'end' are reserved words in any case; an
 // object's properties come before its children; a quoted part ends on its line; #N is decimal;
@@ -83,3 +86,5 @@ AnsiString PrintDfm(const TDfmObject& root);
 // The message of every description error: "Line 12, SelectList.Caption: Unterminated string",
 // or "Line 3: Expected 'object'" when path is empty.
 AnsiString DfmErrorText(int line, std::string_view path, std::string_view message);
+
+} // namespace chsl::classes

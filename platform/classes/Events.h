@@ -4,15 +4,18 @@
 // An event can also hold any callable of its shape (a lambda, a free function); such an event
 // has no object and no name, so a description never stores it.
 // Event types are distinct even when they have the same shape:
-//     PLATFORM_EVENT(TNotifyEvent, TObject* /*Sender*/);
+//     CHSL_EVENT(TNotifyEvent, TObject* /*Sender*/);
 
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 #include "rtl/Types.h"
 
 #include <functional>
 #include <type_traits>
 #include <typeindex>
 #include <utility>
+
+namespace chsl::classes {
 
 // The shape of a method: its parameter list, so that methods of the same shape are compatible.
 template <class... Args> std::type_index MethodShape() {
@@ -61,7 +64,7 @@ private:
 template <class F, class... Args>
 inline constexpr bool IsEventCallable = std::is_invocable_v<std::decay_t<F>&, Args...>;
 
-#define PLATFORM_EVENT(Name, ...)                                                                  \
+#define CHSL_EVENT(Name, ...)                                                                      \
     struct CHSL_API Name : TMethodPtr<__VA_ARGS__> {                                               \
         using Base = TMethodPtr<__VA_ARGS__>;                                                      \
         Name() = default;                                                                          \
@@ -75,4 +78,10 @@ inline constexpr bool IsEventCallable = std::is_invocable_v<std::decay_t<F>&, Ar
             : Base(Base::FromCallable(std::move(f))) {}                                            \
     }
 
-PLATFORM_EVENT(TNotifyEvent, TObject*);
+CHSL_EVENT(TNotifyEvent, TObject*);
+
+} // namespace chsl::classes
+
+#ifndef CHSL_NO_CLASSIC_NAMES
+#define PLATFORM_EVENT CHSL_EVENT // the name before the project prefix
+#endif

@@ -8,6 +8,8 @@
 #include <cctype>
 #include <climits>
 
+namespace chsl::classes {
+
 namespace {
 
 // ---------------------------------------------------------------- reading
@@ -378,3 +380,5 @@ AnsiString WriteComponent(const TComponent& root) {
     }
     return PrintDfm(tree);
 }
+
+} // namespace chsl::classes

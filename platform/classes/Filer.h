@@ -7,8 +7,11 @@
 
 #include "classes/Component.h"
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 
 #include <string_view>
+
+namespace chsl::classes {
 
 // Reads a description into an existing root (a form constructed from its own description):
 // the root's properties, then its children, created with the root as owner, bound to the
@@ -23,3 +26,5 @@ CHSL_API TComponent* ReadNewComponent(std::string_view text, TComponent* owner);
 
 // Writes root with its published properties in declared order, and the components it owns.
 CHSL_API AnsiString WriteComponent(const TComponent& root);
+
+} // namespace chsl::classes

@@ -4,8 +4,11 @@
 // built it, where either side may go first.
 
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 
 #include <memory>
+
+namespace chsl::classes {
 
 class TComponent;
 
@@ -31,3 +34,5 @@ private:
     std::shared_ptr<TLiveness> FCell;
     T* FTarget = nullptr;
 };
+
+} // namespace chsl::classes

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <utility>
 
+namespace chsl::classes {
+
 // Fibonacci hashing: the high bits of the product spread any hash over the table.
 size_t TNameIndex::Home(size_t hash) const {
     return static_cast<size_t>((uint64_t{hash} * 0x9E3779B97F4A7C15u) >> FShift);
@@ -61,3 +63,5 @@ void TNameIndex::Remove(TComponent* c) {
     FSlots[hole] = {};
     if (--FCount == 0) Clear(); // the table goes with the last name
 }
+
+} // namespace chsl::classes

@@ -5,10 +5,13 @@
 // component finds its slot by the pointer, so freeing many components stays cheap too.
 
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 
 #include <cstddef>
 #include <string_view>
 #include <vector>
+
+namespace chsl::classes {
 
 class TComponent;
 
@@ -37,3 +40,5 @@ private:
     unsigned FShift = 0;       // 64 less the table's size in bits
     size_t FCount = 0;
 };
+
+} // namespace chsl::classes

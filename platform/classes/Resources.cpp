@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+namespace chsl::classes {
+
 namespace {
 std::map<std::string, std::string_view, TTextLessCI>& Table() {
     static std::map<std::string, std::string_view, TTextLessCI> table;
@@ -27,3 +29,5 @@ std::string_view FindResource(std::string_view name) {
 bool ResourceExists(std::string_view name) {
     return Table().count(name) != 0;
 }
+
+} // namespace chsl::classes

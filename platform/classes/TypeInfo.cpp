@@ -4,6 +4,8 @@
 
 #include <map>
 
+namespace chsl::classes {
+
 namespace {
 std::map<std::string, const TClassInfo*, TTextLessCI>& Registry() {
     static std::map<std::string, const TClassInfo*, TTextLessCI> registry;
@@ -73,3 +75,5 @@ const TClassInfo* FindClass(std::string_view name) {
     auto it = r.find(name);
     return it == r.end() ? nullptr : it->second;
 }
+
+} // namespace chsl::classes

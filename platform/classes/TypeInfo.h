@@ -16,6 +16,7 @@
 #include "classes/Events.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 #include "rtl/Strings.h"
 
 #include <any>
@@ -25,6 +26,8 @@
 #include <type_traits>
 #include <typeindex>
 #include <vector>
+
+namespace chsl::classes {
 
 class TPersistent;
 class TComponent;
@@ -38,15 +41,15 @@ struct CHSL_API TEnumInfo {
     int IndexOf(std::string_view name) const; // case-insensitive; -1 if none
 };
 
-// The names of an enumeration's values. PLATFORM_ENUM(Type, names...) declares them beside the
+// The names of an enumeration's values. CHSL_ENUM(Type, names...) declares them beside the
 // enumeration, in its own namespace, where argument-dependent lookup finds them.
 template <class E> struct TEnumTraits {
     static const TEnumInfo& Info() { return PlatformEnumInfo(static_cast<E*>(nullptr)); }
 };
 
-#define PLATFORM_ENUM(Type, ...)                                                                   \
-    inline const TEnumInfo& PlatformEnumInfo(Type*) {                                              \
-        static const TEnumInfo info{#Type, {__VA_ARGS__}};                                         \
+#define CHSL_ENUM(Type, ...)                                                                       \
+    inline const ::chsl::classes::TEnumInfo& PlatformEnumInfo(Type*) {                             \
+        static const ::chsl::classes::TEnumInfo info{#Type, {__VA_ARGS__}};                        \
         return info;                                                                               \
     }
 
@@ -273,3 +276,9 @@ private:
 // The registry of classes that descriptions may create by name.
 CHSL_API void RegisterClass(const TClassInfo& info);
 CHSL_API const TClassInfo* FindClass(std::string_view name);
+
+} // namespace chsl::classes
+
+#ifndef CHSL_NO_CLASSIC_NAMES
+#define PLATFORM_ENUM CHSL_ENUM // the name before the project prefix
+#endif

@@ -6,6 +6,8 @@
 #include <new>
 #include <unistd.h>
 
+namespace chsl::controls {
+
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
 
@@ -127,3 +129,5 @@ TForm* TScreen::Forms(int i) const {
     if (i < 0 || i >= FormCount()) throw EListError(Format(SysMsg::ListIndexError, {i}));
     return FForms[static_cast<size_t>(i)];
 }
+
+} // namespace chsl::controls

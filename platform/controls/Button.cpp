@@ -2,6 +2,8 @@
 #include "controls/Published.h"
 #include "controls/StdCtrls.h"
 
+namespace chsl::controls {
+
 const TClassInfo& TButton::StaticClass() {
     TClassBuilder<TButton> b("TButton", &TWinControl::StaticClass());
     b.Creatable();
@@ -47,3 +49,5 @@ void TButton::Click() {
 TPeerPtr<TControlPeer> TButton::MakePeer(TWidgetset& ws) {
     return ws.CreateButtonPeer(*this);
 }
+
+} // namespace chsl::controls

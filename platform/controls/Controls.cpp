@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+namespace chsl::controls {
+
 namespace {
 std::unordered_set<const TWinControl*>& LiveHandles() {
     static std::unordered_set<const TWinControl*> live;
@@ -290,3 +292,5 @@ void TWinControl::DestroyPeer() {
         c->DestroyPeer();
     TControl::DestroyPeer();
 }
+
+} // namespace chsl::controls

@@ -13,12 +13,15 @@
 #include "controls/Messages.h"
 #include "controls/Widgetset.h"
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 
 #include <memory>
 #include <vector>
 
+namespace chsl::controls {
+
 class CHSL_API TControl : public TComponent {
-    PLATFORM_CLASS(TControl)
+    CHSL_CLASS(TControl)
 public:
     explicit TControl(TComponent* owner);
     ~TControl() override;
@@ -113,7 +116,7 @@ private:
 };
 
 class CHSL_API TWinControl : public TControl {
-    PLATFORM_CLASS(TWinControl)
+    CHSL_CLASS(TWinControl)
 public:
     explicit TWinControl(TComponent* owner);
     ~TWinControl() override;
@@ -169,3 +172,5 @@ private:
 protected:
     void SetTabStopDefault(bool v) { FTabStop = v; }
 };
+
+} // namespace chsl::controls

@@ -6,11 +6,16 @@
 // are 16-bit signed there and sizes 16-bit, so no window on our display can be larger, and a
 // larger value would be cut short by the server rather than shown.
 
+#include "rtl/Namespaces.h"
 #include <algorithm>
 #include <cstdint>
+
+namespace chsl::controls {
 
 inline constexpr int MaxCoord = 32767;
 
 constexpr int ClampCoord(int64_t v) {
     return static_cast<int>(std::clamp<int64_t>(v, -MaxCoord, MaxCoord));
 }
+
+} // namespace chsl::controls

@@ -1,6 +1,8 @@
 #include "controls/Published.h"
 #include "controls/StdCtrls.h"
 
+namespace chsl::controls {
+
 const TClassInfo& TEdit::StaticClass() {
     TClassBuilder<TEdit> b("TEdit", &TWinControl::StaticClass());
     b.Creatable();
@@ -35,3 +37,5 @@ void TEdit::SetText(const AnsiString& v) {
 TPeerPtr<TControlPeer> TEdit::MakePeer(TWidgetset& ws) {
     return ws.CreateEditPeer(*this);
 }
+
+} // namespace chsl::controls

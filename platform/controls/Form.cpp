@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace chsl::controls {
+
 // ---- class information
 
 void RegisterControlClasses() {
@@ -345,3 +347,5 @@ void TForm::DoCreate() {
         Application->HandleException(e);
     }
 }
+
+} // namespace chsl::controls

@@ -7,9 +7,12 @@
 
 #include "controls/StdCtrls.h"
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 
 #include <new>
 #include <type_traits>
+
+namespace chsl::controls {
 
 enum class TFormBorderStyle : uint8_t {
     bsNone,
@@ -19,8 +22,8 @@ enum class TFormBorderStyle : uint8_t {
     bsToolWindow,
     bsSizeToolWin
 };
-PLATFORM_ENUM(TFormBorderStyle, "bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow",
-              "bsSizeToolWin");
+CHSL_ENUM(TFormBorderStyle, "bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow",
+          "bsSizeToolWin");
 using enum TFormBorderStyle;
 
 enum class TPosition : uint8_t {
@@ -33,12 +36,12 @@ enum class TPosition : uint8_t {
     poMainFormCenter,  // centred over the visible main form, else on the screen
     poOwnerFormCenter, // centred over the visible owner form, else on the screen
 };
-PLATFORM_ENUM(TPosition, "poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
-              "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter");
+CHSL_ENUM(TPosition, "poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
+          "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter");
 using enum TPosition;
 
 enum class TFormStyle : uint8_t { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
-PLATFORM_ENUM(TFormStyle, "fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop");
+CHSL_ENUM(TFormStyle, "fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop");
 using enum TFormStyle;
 
 constexpr int mrNone = 0;
@@ -58,7 +61,7 @@ CHSL_API TRect FormFrame(TFormBorderStyle style);
 enum class TDialogKey { Enter, Escape };
 
 class CHSL_API TForm : public TWinControl {
-    PLATFORM_CLASS(TForm)
+    CHSL_CLASS(TForm)
 public:
     // A form without a description; hidden, 320 x 240, sizeable, at its designed place.
     explicit TForm(TComponent* owner);
@@ -167,11 +170,11 @@ private:
     TGuarded<TWinControl> FActiveControl;
 };
 
-PLATFORM_EVENT(TExceptionEvent, TObject* /*Sender*/, const std::exception& /*E*/);
+CHSL_EVENT(TExceptionEvent, TObject* /*Sender*/, const std::exception& /*E*/);
 
 // The program's application object: its forms, its message loop and its exception report.
 class CHSL_API TApplication : public TComponent {
-    PLATFORM_CLASS(TApplication)
+    CHSL_CLASS(TApplication)
 public:
     explicit TApplication(TComponent* owner);
     ~TApplication() override;
@@ -228,7 +231,7 @@ template <class T> void TApplication::CreateForm(T*& ref) {
 
 // The screen: its size (the primary screen's) and the program's forms.
 class CHSL_API TScreen : public TComponent {
-    PLATFORM_CLASS(TScreen)
+    CHSL_CLASS(TScreen)
 public:
     explicit TScreen(TComponent* owner);
     int Width() const;
@@ -246,3 +249,5 @@ private:
 // Created at start-up, destroyed (with the forms the application owns) at exit.
 extern CHSL_API TApplication* Application;
 extern CHSL_API TScreen* Screen;
+
+} // namespace chsl::controls

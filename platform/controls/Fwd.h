@@ -1,5 +1,8 @@
 #pragma once
 // Forward declarations of the controls layer.
+#include "rtl/Namespaces.h"
+
+namespace chsl::controls {
 
 class TControl;
 class TWinControl;
@@ -17,3 +20,5 @@ class TControlPeer;
 class TFormPeer;
 class TListBoxPeer;
 class TPaintContext;
+
+} // namespace chsl::controls

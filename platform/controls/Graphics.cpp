@@ -6,6 +6,8 @@
 #include <unordered_set>
 #include <utility>
 
+namespace chsl::controls {
+
 // ---- colours and character sets
 
 TColor ColorToRGB(TColor c) {
@@ -207,3 +209,5 @@ TSize TextExtentOf(const TFont& font, std::string_view text) {
     }
     return NominalTextExtent(font, text);
 }
+
+} // namespace chsl::controls

@@ -7,9 +7,12 @@
 #include "classes/Component.h"
 #include "controls/Messages.h"
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 
 #include <functional>
 #include <memory>
+
+namespace chsl::controls {
 
 // Colours: 0x00BBGGRR, or a system colour (0x80000000 | index) that the window system
 // resolves when it paints.
@@ -77,7 +80,7 @@ inline constexpr TFontCharset SYMBOL_CHARSET = 2;
 inline constexpr TFontCharset OEM_CHARSET = 255;
 
 enum class TFontStyle : unsigned { fsBold, fsItalic, fsUnderline, fsStrikeOut };
-PLATFORM_ENUM(TFontStyle, "fsBold", "fsItalic", "fsUnderline", "fsStrikeOut");
+CHSL_ENUM(TFontStyle, "fsBold", "fsItalic", "fsUnderline", "fsStrikeOut");
 using enum TFontStyle;
 using TFontStyles = TSet<TFontStyle>;
 
@@ -86,7 +89,7 @@ using TFontStyles = TSet<TFontStyle>;
 // The window system resolves Name (the default "MS Sans Serif" becomes the system sans).
 // Height (and Size, which writes it) is clamped to -MaxCoord..MaxCoord (see Coord.h).
 class CHSL_API TFont : public TPersistent {
-    PLATFORM_CLASS(TFont)
+    CHSL_CLASS(TFont)
 public:
     TFont() = default;
     TFontCharset Charset() const { return FCharset; }
@@ -164,3 +167,5 @@ private:
 CHSL_API TSize TextExtentOf(const TFont& font, std::string_view text);
 // Nominal metrics only (what TextExtentOf gives without a widgetset).
 CHSL_API TSize NominalTextExtent(const TFont& font, std::string_view text);
+
+} // namespace chsl::controls

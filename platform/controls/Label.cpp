@@ -1,6 +1,8 @@
 #include "controls/Published.h"
 #include "controls/StdCtrls.h"
 
+namespace chsl::controls {
+
 const TClassInfo& TLabel::StaticClass() {
     TClassBuilder<TLabel> b("TLabel", &TControl::StaticClass());
     b.Creatable();
@@ -69,3 +71,5 @@ void TLabel::AdjustBounds() {
 TPeerPtr<TControlPeer> TLabel::MakePeer(TWidgetset& ws) {
     return ws.CreateLabelPeer(*this);
 }
+
+} // namespace chsl::controls

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace chsl::controls {
+
 // The list box's items. Every change updates the list box's own bookkeeping (current item,
 // selection) at once, then is announced to the peer; inside BeginUpdate..EndUpdate the
 // announcements collapse into one Reset, the bookkeeping does not.
@@ -334,3 +336,5 @@ void TListBox::WndProc(TMessage& m) {
 TPeerPtr<TControlPeer> TListBox::MakePeer(TWidgetset& ws) {
     return ws.CreateListBoxPeer(*this);
 }
+
+} // namespace chsl::controls

@@ -3,8 +3,11 @@
 // API's, so code written against that API reads the same here.
 
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 
 #include <cstdint>
+
+namespace chsl::controls {
 
 using HWND = struct HWND__*; // a windowed control (see TWinControl::Handle)
 using HDC = struct HDC__*;   // a canvas (see TCanvas::Handle)
@@ -154,3 +157,5 @@ constexpr LPARAM MAKELPARAM(int lo, int hi) {
     return static_cast<LPARAM>((static_cast<uint32_t>(static_cast<uint16_t>(lo))) |
                                (static_cast<uint32_t>(static_cast<uint16_t>(hi)) << 16));
 }
+
+} // namespace chsl::controls

@@ -3,6 +3,9 @@
 // platform's declared order by each class's type information.
 
 #include "controls/Controls.h"
+#include "rtl/Namespaces.h"
+
+namespace chsl::controls {
 
 template <class C> TClassBuilder<C>& PublishBounds(TClassBuilder<C>& b) {
     return b.Prop("Left", &TControl::Left, &TControl::SetLeft)
@@ -13,3 +16,5 @@ template <class C> TClassBuilder<C>& PublishBounds(TClassBuilder<C>& b) {
 
 // Registers the classes that form descriptions create (TLabel, TButton, TListBox, TEdit).
 void RegisterControlClasses();
+
+} // namespace chsl::controls

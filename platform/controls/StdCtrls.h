@@ -4,16 +4,19 @@
 #include "classes/Guard.h"
 #include "controls/Controls.h"
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 #include "rtl/RowFilter.h"
 
 #include <optional>
 #include <vector>
 
+namespace chsl::controls {
+
 // A line of text. With AutoSize (the default) it sizes itself to its caption: the text's
 // width and one line's height, also for an empty caption. With ShowAccelChar (the default)
 // "&" marks the next character as the accelerator and "&&" shows one "&".
 class CHSL_API TLabel : public TControl {
-    PLATFORM_CLASS(TLabel)
+    CHSL_CLASS(TLabel)
 public:
     explicit TLabel(TComponent* owner);
     bool AutoSize() const { return FAutoSize; }
@@ -41,7 +44,7 @@ CHSL_API AnsiString StripAccelChars(const AnsiString& caption);
 // A push button. Enter clicks the focused button, or else the form's Default button; Esc
 // clicks its Cancel button; each only while that button can take the focus.
 class CHSL_API TButton : public TWinControl {
-    PLATFORM_CLASS(TButton)
+    CHSL_CLASS(TButton)
 public:
     explicit TButton(TComponent* owner);
     bool Default() const { return FDefault; }
@@ -70,7 +73,7 @@ private:
 // raise no notification; OnClick follows each selection change by the user, OnDblClick
 // each double-click.
 class CHSL_API TListBox : public TWinControl {
-    PLATFORM_CLASS(TListBox)
+    CHSL_CLASS(TListBox)
 public:
     explicit TListBox(TComponent* owner);
     ~TListBox() override;
@@ -164,7 +167,7 @@ private:
 // Ctrl+End; with Shift too) go to that list box as if it had the focus, while the edit keeps
 // it: a line that filters a list is typed into and moves in the list at once.
 class CHSL_API TEdit : public TWinControl {
-    PLATFORM_CLASS(TEdit)
+    CHSL_CLASS(TEdit)
 public:
     explicit TEdit(TComponent* owner);
     ~TEdit() override;
@@ -191,3 +194,5 @@ private:
     AnsiString FText;
     TGuarded<TListBox> FListBox;
 };
+
+} // namespace chsl::controls

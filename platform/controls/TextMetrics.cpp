@@ -4,6 +4,8 @@
 #include "controls/Coord.h"
 #include "controls/Graphics.h"
 
+namespace chsl::controls {
+
 namespace {
 
 // Advance widths of ' ' .. '~' in the default font.
@@ -44,3 +46,5 @@ TSize NominalTextExtent(const TFont& font, std::string_view text) {
     const int64_t line = (em * kDefaultLine + kDefaultEm / 2) / kDefaultEm;
     return {ClampCoord(width), ClampCoord(line)};
 }
+
+} // namespace chsl::controls

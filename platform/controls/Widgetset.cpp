@@ -1,5 +1,7 @@
 #include "controls/Widgetset.h"
 
+namespace chsl::controls {
+
 namespace {
 TWidgetset* gWidgetset = nullptr;
 } // namespace
@@ -11,3 +13,5 @@ void SetWidgetset(TWidgetset* ws) {
 TWidgetset* Widgetset() {
     return gWidgetset;
 }
+
+} // namespace chsl::controls

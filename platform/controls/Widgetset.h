@@ -11,12 +11,17 @@
 #include "controls/Graphics.h"
 #include "controls/Messages.h"
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 
 #include <functional>
 #include <memory>
 #include <string_view>
 
+namespace chsl::rtl {
 struct TStringsChange;
+}
+
+namespace chsl::controls {
 
 // What changed in a control, for its peer to mirror.
 enum class TPeerSync {
@@ -137,3 +142,5 @@ public:
 // The installed widgetset; null: no window system (controls work as data).
 CHSL_API void SetWidgetset(TWidgetset* ws);
 CHSL_API TWidgetset* Widgetset();
+
+} // namespace chsl::controls

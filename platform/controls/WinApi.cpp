@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+namespace chsl::controls {
+
 LRESULT SendMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     TWinControl* c = TWinControl::FromHandle(wnd);
     return c ? c->Perform(msg, wParam, lParam) : 0;
@@ -70,3 +72,5 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     std::fprintf(stderr, "%s: %s\n", caption, text);
     return IDOK;
 }
+
+} // namespace chsl::controls

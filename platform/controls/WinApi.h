@@ -3,6 +3,9 @@
 
 #include "controls/Messages.h"
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
+
+namespace chsl::controls {
 
 // Reaches the WndProc of the control whose handle it is; 0 for a value that is no handle.
 CHSL_API LRESULT SendMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -20,3 +23,5 @@ CHSL_API bool InvalidateRect(HWND wnd, const RECT* rect, bool erase);
 // A modal message box; returns IDOK, IDCANCEL, IDYES or IDNO. Without a window system the
 // text goes to the standard error stream and the answer is IDOK.
 CHSL_API int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
+
+} // namespace chsl::controls

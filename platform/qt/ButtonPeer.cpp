@@ -6,6 +6,8 @@
 
 #include <QSignalBlocker>
 
+namespace chsl::qt {
+
 QtButtonPeer::QtButtonPeer(TButton& button, QWidget* parent)
     : QPushButton(parent), FButton(&button) {
     const QSignalBlocker block(this);
@@ -46,3 +48,5 @@ void QtButtonPeer::Destroy() {
     FButton = nullptr;
     QtDispatch::DisposeWidget(this);
 }
+
+} // namespace chsl::qt

@@ -3,8 +3,11 @@
 // Enter and Esc reach it through its form's dialog keys.
 
 #include "controls/StdCtrls.h"
+#include "rtl/Namespaces.h"
 
 #include <QPushButton>
+
+namespace chsl::qt {
 
 class QtButtonPeer : public QPushButton, public TControlPeer {
     Q_OBJECT
@@ -19,3 +22,5 @@ public:
 private:
     TButton* FButton;
 };
+
+} // namespace chsl::qt

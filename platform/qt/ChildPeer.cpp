@@ -6,6 +6,8 @@
 #include <QSignalBlocker>
 #include <QWidget>
 
+namespace chsl::qt {
+
 QWidget* PeerWidget(const TControl* c) {
     return c ? dynamic_cast<QWidget*>(c->Peer()) : nullptr;
 }
@@ -36,3 +38,5 @@ void MirrorChildCommon(QWidget& w, const TControl& c) {
     for (TPeerSync s : {TPeerSync::Font, TPeerSync::Bounds, TPeerSync::Enabled, TPeerSync::Visible})
         SyncChildCommon(w, c, s);
 }
+
+} // namespace chsl::qt

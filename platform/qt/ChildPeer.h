@@ -3,8 +3,11 @@
 // coordinates), visibility, enabled state, font and the font's colour.
 
 #include "controls/Controls.h"
+#include "rtl/Namespaces.h"
 
 class QWidget;
+
+namespace chsl::qt {
 
 // The peer widget of a control, or null when it has none (or no Qt one).
 QWidget* PeerWidget(const TControl* c);
@@ -12,3 +15,5 @@ QWidget* PeerWidget(const TControl* c);
 bool SyncChildCommon(QWidget& w, const TControl& c, TPeerSync what);
 // Mirrors all of them, for a new peer.
 void MirrorChildCommon(QWidget& w, const TControl& c);
+
+} // namespace chsl::qt

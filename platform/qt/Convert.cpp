@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace chsl::qt {
+
 QFont ToQFont(const TFont& font) {
     static const char* const kSystemSans[] = {"MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2",
                                               "System"};
@@ -69,3 +71,5 @@ QColor ToQColor(TColor color, const QPalette& p) {
         return ToQColor(ColorToRGB(color), p);
     }
 }
+
+} // namespace chsl::qt

@@ -3,6 +3,7 @@
 // bytes), fonts, colours, rectangles.
 
 #include "controls/Graphics.h"
+#include "rtl/Namespaces.h"
 
 #include <QColor>
 #include <QFont>
@@ -11,6 +12,8 @@
 #include <QString>
 
 #include <string_view>
+
+namespace chsl::qt {
 
 inline QString ToQString(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -25,3 +28,5 @@ QColor ToQColor(TColor color, const QPalette& palette);
 inline QRect ToQRect(const TRect& r) {
     return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
+
+} // namespace chsl::qt

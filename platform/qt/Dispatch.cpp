@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace chsl::qt {
+
 namespace {
 int gDepth = 0;
 bool gShuttingDown = false;
@@ -60,3 +62,5 @@ bool ShuttingDown() noexcept {
 }
 
 } // namespace QtDispatch
+
+} // namespace chsl::qt

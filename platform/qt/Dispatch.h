@@ -4,10 +4,13 @@
 // Application->HandleException, and the program goes on.
 
 #include "rtl/Exceptions.h"
+#include "rtl/Namespaces.h"
 
 #include <exception>
 
 class QWidget;
+
+namespace chsl::qt {
 
 namespace QtDispatch {
 
@@ -42,3 +45,5 @@ template <class F> void Forward(F&& f) noexcept {
         QtDispatch::Report(Exception("Unknown exception"));
     }
 }
+
+} // namespace chsl::qt

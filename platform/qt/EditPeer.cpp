@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+namespace chsl::qt {
+
 QtEditPeer::QtEditPeer(TEdit& edit, QWidget* parent) : QLineEdit(parent), FEdit(&edit) {
     const QSignalBlocker block(this);
     setFocusPolicy(edit.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -79,3 +81,5 @@ bool QtEditPeer::ForwardToList(QKeyEvent* e) {
 void QtEditPeer::keyPressEvent(QKeyEvent* e) {
     if (!ForwardToList(e)) QLineEdit::keyPressEvent(e);
 }
+
+} // namespace chsl::qt

@@ -5,8 +5,11 @@
 // own keys; Enter and Esc reach the form's dialog keys.
 
 #include "controls/StdCtrls.h"
+#include "rtl/Namespaces.h"
 
 #include <QLineEdit>
+
+namespace chsl::qt {
 
 class QtEditPeer : public QLineEdit, public TControlPeer {
     Q_OBJECT
@@ -26,3 +29,5 @@ private:
     bool ForwardToList(QKeyEvent* e);
     TEdit* FEdit;
 };
+
+} // namespace chsl::qt

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+namespace chsl::qt {
+
 namespace {
 // A child widget without a font of its own follows this window's font in Qt; one whose
 // control keeps its own font gets it again.
@@ -320,3 +322,5 @@ void QtFormPeer::mouseReleaseEvent(QMouseEvent* e) {
     FDragging = false;
     QWidget::mouseReleaseEvent(e);
 }
+
+} // namespace chsl::qt

@@ -5,11 +5,14 @@
 // form's dialog keys and Close.
 
 #include "controls/Forms.h"
+#include "rtl/Namespaces.h"
 
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+
+namespace chsl::qt {
 
 class QtFormPeer : public QWidget, public TFormPeer {
     Q_OBJECT
@@ -57,3 +60,5 @@ private:
     Qt::Edges FDragEdges;
     QPointer<QWidget> FReturnTo; // the window that was active before a modal show
 };
+
+} // namespace chsl::qt

@@ -1,5 +1,7 @@
 #include "qt/FormWindow.h"
 
+namespace chsl::qt {
+
 Qt::WindowFlags WindowFlagsFor(TFormBorderStyle border, TFormStyle style) {
     constexpr Qt::WindowFlags kTitled = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -72,3 +74,5 @@ Qt::CursorShape CursorOf(int hit) {
         return Qt::ArrowCursor;
     }
 }
+
+} // namespace chsl::qt

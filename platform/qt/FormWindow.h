@@ -3,11 +3,16 @@
 // user may size it.
 
 #include "controls/Forms.h"
+#include "rtl/Namespaces.h"
 
 #include <Qt>
+
+namespace chsl::qt {
 
 Qt::WindowFlags WindowFlagsFor(TFormBorderStyle border, TFormStyle style);
 bool IsSizeable(TFormBorderStyle border);
 // The edges that a hit-test answer names for sizing (none for other answers).
 Qt::Edges EdgesOf(int hit);
 Qt::CursorShape CursorOf(int hit);
+
+} // namespace chsl::qt

@@ -6,6 +6,8 @@
 
 #include <QSignalBlocker>
 
+namespace chsl::qt {
+
 QtLabelPeer::QtLabelPeer(TLabel& label, QWidget* parent) : QLabel(parent), FLabel(&label) {
     const QSignalBlocker block(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -41,3 +43,5 @@ void QtLabelPeer::Destroy() {
     FLabel = nullptr;
     QtDispatch::DisposeWidget(this);
 }
+
+} // namespace chsl::qt

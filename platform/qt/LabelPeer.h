@@ -4,8 +4,11 @@
 // form's surface: the mouse passes through to the form.
 
 #include "controls/StdCtrls.h"
+#include "rtl/Namespaces.h"
 
 #include <QLabel>
+
+namespace chsl::qt {
 
 class QtLabelPeer : public QLabel, public TControlPeer {
     Q_OBJECT
@@ -21,3 +24,5 @@ private:
     void SyncText();
     TLabel* FLabel;
 };
+
+} // namespace chsl::qt

@@ -4,6 +4,10 @@
 // empty default would be found first.
 #include "rtl/Export.h"
 
+namespace chsl::qt {
+
 extern "C" CHSL_API const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
+
+} // namespace chsl::qt

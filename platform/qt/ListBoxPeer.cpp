@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+namespace chsl::qt {
+
 QtListBoxPeer::QtListBoxPeer(TListBox& box, QWidget* parent)
     : QtUniformListView(parent), FBox(nullptr), FModel(new QtListModel(box, this)) {
     const QSignalBlocker block(this);
@@ -226,3 +228,5 @@ void QtListBoxPeer::mouseDoubleClickEvent(QMouseEvent* e) {
         if (FBox) FBox->UserDblClick();
     });
 }
+
+} // namespace chsl::qt

@@ -9,6 +9,9 @@
 
 #include "controls/StdCtrls.h"
 #include "qt/UniformListView.h"
+#include "rtl/Namespaces.h"
+
+namespace chsl::qt {
 
 class QtListModel;
 
@@ -51,3 +54,5 @@ private:
     bool FInFocusIn = false;
     bool FScrollOnShow = false; // the current item was set while the view was hidden
 };
+
+} // namespace chsl::qt

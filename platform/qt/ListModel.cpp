@@ -4,6 +4,8 @@
 
 #include <QSize>
 
+namespace chsl::qt {
+
 namespace {
 
 // No list is wide enough to show more of an item than this: a longer item is shown, measured
@@ -86,3 +88,5 @@ void QtListModel::Reload() {
     FRows = FBox ? FBox->ViewCount() : 0;
     endResetModel();
 }
+
+} // namespace chsl::qt

@@ -6,10 +6,15 @@
 // ItemHeight.
 
 #include "controls/StdCtrls.h"
+#include "rtl/Namespaces.h"
 
 #include <QAbstractListModel>
 
+namespace chsl::rtl {
 struct TStringsChange;
+}
+
+namespace chsl::qt {
 
 class QtListModel : public QAbstractListModel {
     Q_OBJECT
@@ -30,3 +35,5 @@ private:
     TListBox* FBox;
     int FRows; // the rows the view knows of, which may lag the items during a change
 };
+
+} // namespace chsl::qt

@@ -9,6 +9,8 @@
 
 #include <xcb/xproto.h>
 
+namespace chsl::qt {
+
 namespace {
 
 // The head of an XInput 2 device event (XIDeviceEvent on the wire); a button press is
@@ -91,3 +93,5 @@ void WatchNativeWindows() {
     watch = new X11Watch; // lives as long as the process, as the application does
     QCoreApplication::instance()->installNativeEventFilter(watch);
 }
+
+} // namespace chsl::qt

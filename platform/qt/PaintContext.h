@@ -2,9 +2,12 @@
 // A paint in progress as the controls' canvases see it: the painter and its widget.
 
 #include "controls/Widgetset.h"
+#include "rtl/Namespaces.h"
 
 class QPainter;
 class QWidget;
+
+namespace chsl::qt {
 
 class QtPaintContext final : public TPaintContext {
 public:
@@ -12,3 +15,5 @@ public:
     QPainter& Painter;
     QWidget& Widget;
 };
+
+} // namespace chsl::qt

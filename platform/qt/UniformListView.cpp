@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <climits>
 
+namespace chsl::qt {
+
 namespace {
 
 int ClampToInt(qint64 v) {
@@ -381,3 +383,5 @@ void QtUniformListView::PaintRow(QStylePainter& painter, const QStyleOptionViewI
     }
     itemDelegateForIndex(index)->paint(&painter, option, index);
 }
+
+} // namespace chsl::qt

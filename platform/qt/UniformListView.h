@@ -12,12 +12,15 @@
 // spacing, icon mode, drag and drop, a viewport of no width. It stays a QListView so that
 // Qt's accessibility gives it the list interface.
 
+#include "rtl/Namespaces.h"
 #include <QListView>
 #include <QPersistentModelIndex>
 
 #include <utility>
 
 class QStylePainter;
+
+namespace chsl::qt {
 
 class QtUniformListView : public QListView {
     Q_OBJECT
@@ -64,3 +67,5 @@ private:
 
     QPersistentModelIndex FHover; // the row under the mouse, as QListView tracks it
 };
+
+} // namespace chsl::qt

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QWidget>
 
+namespace chsl::qt {
+
 namespace {
 
 QFont InheritedFont(const QWidget& w) {
@@ -45,3 +47,5 @@ void ApplyTextColor(QWidget& w, TColor textColor) {
         p.setColor(role, color);
     w.setPalette(p);
 }
+
+} // namespace chsl::qt

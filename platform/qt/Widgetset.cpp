@@ -27,6 +27,8 @@
 
 #include <vector>
 
+namespace chsl::qt {
+
 namespace {
 
 class QtWidgetset final : public TWidgetset {
@@ -221,3 +223,5 @@ void InstallQtWidgetset() {
     static QtWidgetset* const instance = new QtWidgetset; // never destroyed: see TGlobals
     SetWidgetset(instance);
 }
+
+} // namespace chsl::qt

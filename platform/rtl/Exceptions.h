@@ -2,9 +2,12 @@
 // Exceptions of the run-time library. Each carries the platform's exact message text.
 
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 
 #include <stdexcept>
 #include <string>
+
+namespace chsl::rtl {
 
 class CHSL_API Exception : public std::exception {
 public:
@@ -18,26 +21,26 @@ private:
     std::string FMessage;
 };
 
-#define PLATFORM_EXCEPTION(Name, Base)                                                             \
+#define CHSL_EXCEPTION(Name, Base)                                                                 \
     class CHSL_API Name : public Base {                                                            \
     public:                                                                                        \
         using Base::Base;                                                                          \
         const char* ClassName() const noexcept override { return #Name; }                          \
     };
 
-PLATFORM_EXCEPTION(EInvalidOperation, Exception)
-PLATFORM_EXCEPTION(EListError, Exception)
-PLATFORM_EXCEPTION(EStringListError, EListError)
-PLATFORM_EXCEPTION(EConvertError, Exception)
-PLATFORM_EXCEPTION(EFilerError, Exception)
-PLATFORM_EXCEPTION(EReadError, EFilerError)
-PLATFORM_EXCEPTION(EClassNotFound, EFilerError)
-PLATFORM_EXCEPTION(EResNotFound, Exception)
-PLATFORM_EXCEPTION(EParserError, Exception)
-PLATFORM_EXCEPTION(EComponentError, Exception)
-PLATFORM_EXCEPTION(EOutOfMemory, Exception)
+CHSL_EXCEPTION(EInvalidOperation, Exception)
+CHSL_EXCEPTION(EListError, Exception)
+CHSL_EXCEPTION(EStringListError, EListError)
+CHSL_EXCEPTION(EConvertError, Exception)
+CHSL_EXCEPTION(EFilerError, Exception)
+CHSL_EXCEPTION(EReadError, EFilerError)
+CHSL_EXCEPTION(EClassNotFound, EFilerError)
+CHSL_EXCEPTION(EResNotFound, Exception)
+CHSL_EXCEPTION(EParserError, Exception)
+CHSL_EXCEPTION(EComponentError, Exception)
+CHSL_EXCEPTION(EOutOfMemory, Exception)
 
-#undef PLATFORM_EXCEPTION
+#undef CHSL_EXCEPTION
 
 // Message texts of the platform, used with Format.
 namespace SysMsg {
@@ -50,3 +53,5 @@ inline constexpr const char* ClassNotFound = "Class %s not found";
 inline constexpr const char* OutOfMemory = "Out of memory";
 inline constexpr const char* SortedListError = "Operation not allowed on sorted list";
 } // namespace SysMsg
+
+} // namespace chsl::rtl

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace chsl::rtl {
+
 // A byte with the 0x20 bit set in its folded first byte is looked for with that bit or-ed in:
 // this maps both cases of a letter onto the lower one, and lets through a few other bytes
 // (0x0D for '-'), which the full comparison then turns down. Any other byte folds only to
@@ -92,3 +94,5 @@ bool TFilterWords::Implies(const TFilterWords& other) const {
         });
     });
 }
+
+} // namespace chsl::rtl

@@ -3,10 +3,13 @@
 // of sorted lists (FoldCase.h): ASCII letters without case, every other byte as it is.
 
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace chsl::rtl {
 
 // One word, folded, ready to be looked for.
 class CHSL_API TFoldedWord {
@@ -43,3 +46,5 @@ private:
     std::vector<TFoldedWord> FWords;
     size_t FMinLength = 0; // a text shorter than the longest word cannot match
 };
+
+} // namespace chsl::rtl

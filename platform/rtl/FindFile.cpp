@@ -15,6 +15,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace chsl::rtl {
+
 // Nearly all the time a listing takes goes into one stat call per entry. Entries are therefore
 // read from the directory in batches, in chunks that helper threads stat while the directory
 // is still being read; a directory of fewer than a chunk of matching entries uses no thread.
@@ -317,3 +319,5 @@ int FindNext(TSearchRec& rec) {
 void FindClose(TSearchRec& rec) {
     rec.FHandle.reset();
 }
+
+} // namespace chsl::rtl

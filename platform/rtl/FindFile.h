@@ -13,10 +13,13 @@
 // matches every name. Names compare byte for byte, case-sensitively, as Linux stores them.
 
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 #include "rtl/Types.h"
 
 #include <cstdint>
 #include <memory>
+
+namespace chsl::rtl {
 
 // Attributes of an entry. On Linux: a name beginning with '.' is hidden; a directory (links
 // followed) is a directory; anything that is neither a regular file nor a directory once links
@@ -75,3 +78,5 @@ CHSL_API int FindNext(TSearchRec& rec);
 
 // Releases the search rec holds; does nothing when it holds none.
 CHSL_API void FindClose(TSearchRec& rec);
+
+} // namespace chsl::rtl

@@ -2,7 +2,10 @@
 // ASCII letters without case, as the platform compares texts. The table is built at compile
 // time: comparisons run during other units' static initialisation (the class registry).
 
+#include "rtl/Namespaces.h"
 #include <cstdint>
+
+namespace chsl::rtl {
 
 struct TFoldTable {
     unsigned char t[256];
@@ -13,3 +16,5 @@ struct TFoldTable {
     constexpr unsigned char operator[](char c) const { return t[static_cast<unsigned char>(c)]; }
 };
 inline constexpr TFoldTable kFoldCase;
+
+} // namespace chsl::rtl

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+namespace chsl::rtl {
+
 // A conversion is  % [flags] [width] [.precision] type  with
 //   flags      '-' left-justifies in the field, '0' pads integers with zeros after the sign
 //              (ignored with '-' or a precision, and for strings, as printf does);
@@ -140,3 +142,5 @@ AnsiString Format(std::string_view fmt, std::initializer_list<TVarRec> args) {
     }
     return out;
 }
+
+} // namespace chsl::rtl

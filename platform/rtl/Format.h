@@ -6,12 +6,15 @@
 // Flags and widths: "%5d", "%-8s", "%08x", "%.3s" (precision cuts a string).
 
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 #include "rtl/Types.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
 #include <variant>
+
+namespace chsl::rtl {
 
 class CHSL_API TVarRec {
 public:
@@ -32,3 +35,5 @@ private:
 };
 
 CHSL_API AnsiString Format(std::string_view fmt, std::initializer_list<TVarRec> args);
+
+} // namespace chsl::rtl

@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+namespace chsl::rtl {
+
 size_t UsableProcessors() {
     cpu_set_t set;
     CPU_ZERO(&set);
@@ -39,3 +41,5 @@ void RunOnHelpers(size_t helpers, const std::function<void()>& work) {
         t.join();
     if (error) std::rethrow_exception(error);
 }
+
+} // namespace chsl::rtl

@@ -2,9 +2,12 @@
 // Short-lived helper threads for one large piece of work: started for it, joined before the
 // caller goes on, invisible to it.
 
+#include "rtl/Namespaces.h"
 #include <atomic>
 #include <cstddef>
 #include <functional>
+
+namespace chsl::rtl {
 
 // The processors this thread may run on (its affinity, as taskset sets it); at least 1.
 size_t UsableProcessors();
@@ -29,3 +32,5 @@ private:
     const size_t FCount;
     std::atomic<size_t> FNext{0};
 };
+
+} // namespace chsl::rtl

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <thread>
 
+namespace chsl::rtl {
+
 namespace {
 
 constexpr int kRowsPerPart = 16384; // fewer rows than this are not worth a thread
@@ -178,3 +180,5 @@ std::optional<TStringsChange> TRowFilter::FollowChanged(const TStrings& items, i
     if (after == 0) return TStringsChange{TStringsChange::Removed, pos, before};
     return TStringsChange{TStringsChange::Reset};
 }
+
+} // namespace chsl::rtl

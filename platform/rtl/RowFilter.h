@@ -7,10 +7,13 @@
 
 #include "rtl/Export.h"
 #include "rtl/FilterWords.h"
+#include "rtl/Namespaces.h"
 #include "rtl/Strings.h"
 
 #include <optional>
 #include <vector>
+
+namespace chsl::rtl {
 
 // The rows of items, from first, count of them, whose texts hold every word, ascending.
 CHSL_API std::vector<int> FilterRows(const TStrings& items, const TFilterWords& words, int first,
@@ -54,3 +57,5 @@ private:
     int FLastScanned = 0;
     bool FValid = false;
 };
+
+} // namespace chsl::rtl

@@ -35,6 +35,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace chsl::rtl {
+
 namespace {
 
 constexpr size_t kKeyBytes = 16;
@@ -493,3 +495,5 @@ void SortStringEntries(const TStringEntries& in, TStringEntries& out, std::vecto
         WriteEntries(in, out, order, piece * kRangePiece, std::min(n, (piece + 1) * kRangePiece));
     });
 }
+
+} // namespace chsl::rtl

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace chsl::rtl {
+
 namespace {
 constexpr size_t kLargestBlock = (size_t(8) << 20) - 64; // 8 MiB mappings with their counts
 constexpr size_t kCompactFloor = 64 * 1024;              // dropped bytes worth no copy
@@ -42,3 +44,5 @@ void TStringList::Storage::Compact() {
         e.text = fresh.Place(e.View());
     blocks = std::move(fresh);
 }
+
+} // namespace chsl::rtl

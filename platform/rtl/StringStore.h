@@ -3,12 +3,15 @@
 // that never move and are only appended to, so a million short texts cost their bytes plus
 // one small entry each, and lists that share the blocks copy no text.
 
+#include "rtl/Namespaces.h"
 #include "rtl/Strings.h"
 #include "rtl/SystemAllocator.h"
 
 #include <memory>
 #include <string_view>
 #include <vector>
+
+namespace chsl::rtl {
 
 struct TStringEntry {
     const char* text; // inside a block of the store (may be null when empty)
@@ -55,3 +58,5 @@ struct TStringList::Storage {
 // Sorts the entries case-insensitively and stably into out; order, when given, receives for
 // each new position the entry's old position.
 void SortStringEntries(const TStringEntries& in, TStringEntries& out, std::vector<int>* order);
+
+} // namespace chsl::rtl

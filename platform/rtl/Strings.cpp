@@ -10,6 +10,8 @@
 #include <cstring>
 #include <stdexcept>
 
+namespace chsl::rtl {
+
 // ---- TStrings ----
 
 void TStrings::Assign(const TStrings& source) {
@@ -294,3 +296,5 @@ void TStringList::SortItems(std::vector<int>* order) {
     SortStringEntries(FStore->entries, sorted->entries, order);
     FStore = std::move(sorted);
 }
+
+} // namespace chsl::rtl

@@ -3,12 +3,15 @@
 // TStringList: the list that keeps them in memory, optionally sorted.
 
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 #include "rtl/Types.h"
 
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
+
+namespace chsl::rtl {
 
 // What changed in a list, for an owner that mirrors it (a list box's window, for instance).
 struct CHSL_API TStringsChange {
@@ -132,3 +135,5 @@ private:
     std::shared_ptr<Storage> FStore;
     bool FSorted = false;
 };
+
+} // namespace chsl::rtl

@@ -2,6 +2,8 @@
 
 #include <sys/mman.h>
 
+namespace chsl::rtl {
+
 namespace {
 #if defined(__SANITIZE_ADDRESS__)
 constexpr size_t kFromSystem = size_t(-1); // the sanitizers check what the heap gives out
@@ -65,3 +67,5 @@ std::shared_ptr<const char[]> TSystemBuffer::Release() {
     FSize = FCapacity = 0;
     return bytes;
 }
+
+} // namespace chsl::rtl

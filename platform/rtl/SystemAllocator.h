@@ -5,10 +5,13 @@
 // thresholds rise after the first large free and then keep tens of megabytes).
 
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 
 #include <cstddef>
 #include <memory>
 #include <new>
+
+namespace chsl::rtl {
 
 CHSL_API void* SystemAllocate(size_t bytes);
 CHSL_API void SystemFree(void* p, size_t bytes);
@@ -48,3 +51,5 @@ private:
     size_t FSize = 0;
     size_t FCapacity = 0;
 };
+
+} // namespace chsl::rtl

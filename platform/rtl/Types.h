@@ -2,9 +2,12 @@
 // Basic types shared by every layer of the platform.
 
 #include "rtl/Export.h"
+#include "rtl/Namespaces.h"
 
 #include <cstdint>
 #include <string>
+
+namespace chsl::rtl {
 
 // Text of 8-bit characters, UTF-8 on this platform. Bytes are kept exactly (NUL bytes too).
 using AnsiString = std::string;
@@ -27,3 +30,5 @@ inline TObject* DataToObject(TItemData v) {
 inline TItemData ObjectToData(const TObject* o) {
     return reinterpret_cast<TItemData>(o);
 }
+
+} // namespace chsl::rtl

@@ -5,24 +5,24 @@
 #include "classes/Filer.h"
 
 enum class TShade : uint8_t { shLight, shMedium, shDark };
-PLATFORM_ENUM(TShade, "shLight", "shMedium", "shDark");
+CHSL_ENUM(TShade, "shLight", "shMedium", "shDark");
 using enum TShade;
 enum class TEdge : unsigned { edLeft, edTop, edRight, edBottom };
-PLATFORM_ENUM(TEdge, "edLeft", "edTop", "edRight", "edBottom");
+CHSL_ENUM(TEdge, "edLeft", "edTop", "edRight", "edBottom");
 using TEdges = TSet<TEdge>;
 
-PLATFORM_EVENT(TPickEvent, TObject*, int, AnsiString);
-PLATFORM_EVENT(TOtherPickEvent, TObject*, int, AnsiString);
+CHSL_EVENT(TPickEvent, TObject*, int, AnsiString);
+CHSL_EVENT(TOtherPickEvent, TObject*, int, AnsiString);
 
 class TPen : public TPersistent {
-    PLATFORM_CLASS(TPen)
+    CHSL_CLASS(TPen)
 public:
     int Width = 1;
     int Color = 0;
 };
 
 class TGadget : public TComponent {
-    PLATFORM_CLASS(TGadget)
+    CHSL_CLASS(TGadget)
 public:
     explicit TGadget(TComponent* owner) : TComponent(owner) {}
     ~TGadget() override;
@@ -50,7 +50,7 @@ private:
 };
 
 class TTestRoot : public TComponent {
-    PLATFORM_CLASS(TTestRoot)
+    CHSL_CLASS(TTestRoot)
 public:
     explicit TTestRoot(TComponent* owner) : TComponent(owner) {}
     TGadget* Gadget1 = nullptr;

@@ -79,7 +79,7 @@ const TResourceRegistrar kResource{
     "TFILTERFORM", reinterpret_cast<const unsigned char*>(kDescription), sizeof kDescription - 1};
 
 class TFilterForm : public TForm {
-    PLATFORM_CLASS(TFilterForm)
+    CHSL_CLASS(TFilterForm)
 public:
     explicit TFilterForm(TComponent* owner, bool fromResource = true) : TForm(owner) {
         if (fromResource) InitFromDescription();

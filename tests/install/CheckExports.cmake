@@ -6,9 +6,10 @@ if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
 endif()
 set(exported
-    "T InstallChslet\\(\\)" "T TChooselet::Execute\\(\\)" "T TSelectForm::StaticClass\\(\\)"
-    "T ReadNewComponent\\(" "T chsl_assert_failed\\(" "B Application" "typeinfo for EReadError"
-    "typeinfo for TForm")
+    "T chsl::InstallChslet\\(\\)" "T chsl::TChooselet::Execute\\(\\)"
+    "T chsl::TSelectForm::StaticClass\\(\\)" "T chsl::classes::ReadNewComponent\\("
+    "T chsl_assert_failed\\(" "B chsl::controls::Application"
+    "typeinfo for chsl::rtl::EReadError" "typeinfo for chsl::controls::TForm")
 set(hidden QtFormPeer QtListBoxPeer QtButtonPeer QtLabelPeer QtListModel QtUniformListView
     QtPaintContext TDfmObject ParseDfm PrintDfm TFoldTable TStringEntry TTextBlocks
     SortStringEntries RegisterControlClasses)

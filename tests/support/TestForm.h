@@ -13,7 +13,7 @@
 #include <vector>
 
 class TTestForm : public TForm {
-    PLATFORM_CLASS(TTestForm)
+    CHSL_CLASS(TTestForm)
 public:
     // failInCreate: the OnCreate handler throws, for the reporting of faults in construction.
     explicit TTestForm(TComponent* owner, bool failInCreate = false);
