@@ -1,11 +1,12 @@
 #pragma once
-// TChooselet: a non-visual component that lets the user choose from a list, either in a modal
-// dialog (Execute) or in a modeless, always-on-top list window (Show / Hide).
-// TSelectForm: the window a chooser builds for each use, from the description TSELECTFORM.
-//
-//   TChooselet* chooser = new TChooselet(this);          // owned by the host form
-//   chooser->PickItems()->Add("Audi");
-//   if (chooser->Execute() == mrOk) use(chooser->SelectedItem());
+/// @file
+/// TChooselet: a non-visual component that lets the user choose from a list, either in a modal
+/// dialog (Execute) or in a modeless, always-on-top list window (Show / Hide).
+/// TSelectForm: the window a chooser builds for each use, from the description TSELECTFORM.
+///
+///   TChooselet* chooser = new TChooselet(this);          // owned by the host form
+///   chooser->PickItems()->Add("Audi");
+///   if (chooser->Execute() == mrOk) use(chooser->SelectedItem());
 
 #include "classes/Component.h"
 #include "controls/Forms.h"
@@ -18,27 +19,27 @@
 
 namespace chsl {
 
-// Where the OK and Cancel buttons stand.
+/// Where the OK and Cancel buttons stand.
 enum TButtonPosition : uint8_t { bpBottom, bpRight, bpNone };
 CHSL_ENUM(TButtonPosition, "bpBottom", "bpRight", "bpNone");
 
-// How the window is placed on the screen.
+/// How the window is placed on the screen.
 enum TDialogPosition : uint8_t { fposCenter, fposAbsolute, fposDefault };
 CHSL_ENUM(TDialogPosition, "fposCenter", "fposAbsolute", "fposDefault");
 
-// Item events: Sender is the chooser's owner, index the item's position as displayed,
-// itemstr its text.
+/// Item events: Sender is the chooser's owner, index the item's position as displayed,
+/// itemstr its text.
 CHSL_EVENT(TClickItemEvent, TObject* /*Sender*/, int /*index*/, AnsiString /*itemstr*/);
 CHSL_EVENT(TDblClickItemEvent, TObject* /*Sender*/, int /*index*/, AnsiString /*itemstr*/);
 
 class TChooselet;
 
-// Makes the chooser's library ready in this program: registers the classes a description may
-// name (TLabel, TButton, TListBox, TSelectForm, TChooselet) and installs the Qt widgetset as the
-// window system, unless the program installed one of its own. Cheap and idempotent. A host need
-// not call it: the start-up object calls it before main (Startup.cpp: part of the shared
-// library, or linked with the static ones), and every chooser and selection window calls it
-// again when made.
+/// Makes the chooser's library ready in this program: registers the classes a description may
+/// name (TLabel, TButton, TListBox, TSelectForm, TChooselet) and installs the Qt widgetset as the
+/// window system, unless the program installed one of its own. Cheap and idempotent. A host need
+/// not call it: the start-up object calls it before main (Startup.cpp: part of the shared
+/// library, or linked with the static ones), and every chooser and selection window calls it
+/// again when made.
 CHSL_API void InstallChslet();
 
 // ---- the button layout rule, usable without any window ----
@@ -50,13 +51,13 @@ struct CHSL_API TButtonLayoutInput {
     int CancelWidth;
     int CancelHeight;
     int OkHeight;
-    int Layout; // a TButtonPosition; any other value places nothing
+    int Layout; ///< a TButtonPosition; any other value places nothing
 };
 
 struct CHSL_API TButtonLayout {
-    bool Places = false; // false for a layout value outside bpBottom..bpNone
+    bool Places = false; ///< false for a layout value outside bpBottom..bpNone
     int ListWidth = 0, ListHeight = 0;
-    bool HideButtons = false; // bpNone: both buttons hidden, their places kept
+    bool HideButtons = false; ///< bpNone: both buttons hidden, their places kept
     int CancelTop = 0, CancelLeft = 0, OkTop = 0, OkLeft = 0;
 };
 
@@ -67,7 +68,7 @@ CHSL_API TButtonLayout ComputeButtonLayout(const TButtonLayoutInput& in);
 class CHSL_API TSelectForm : public TForm {
     CHSL_CLASS(TSelectForm)
 public:
-    // Builds the form and its controls from the description TSELECTFORM, hidden.
+    /// Builds the form and its controls from the description TSELECTFORM, hidden.
     explicit TSelectForm(TComponent* owner);
     ~TSelectForm() override;
 
@@ -76,18 +77,18 @@ public:
     TButton* cancelbtn = nullptr;
     TLabel* title = nullptr;
 
-    // Set once by the chooser's build. Chooser owns nothing and reads null once the chooser
-    // is gone, so the item events of an orphaned window reach no one.
+    /// Set once by the chooser's build. Chooser owns nothing and reads null once the chooser
+    /// is gone, so the item events of an orphaned window reach no one.
     TGuarded<TChooselet> Chooser;
     int MinTrackWidth = 0;
     int MinTrackHeight = 0;
     TButtonPosition ButtonLayout = bpBottom;
     bool CloseOnDblClick = false;
 
-    // Places the list and the buttons for the current client size by ButtonLayout.
+    /// Places the list and the buttons for the current client size by ButtonLayout.
     void ApplyButtonLayout();
-    // The size grip's square in client coordinates: the bottom-right corner, one scroll bar
-    // wide and one scroll arrow high.
+    /// The size grip's square in client coordinates: the bottom-right corner, one scroll bar
+    /// wide and one scroll arrow high.
     TRect GripRect();
 
     void okbtnClick(TObject* Sender);
@@ -99,10 +100,10 @@ protected:
     void WndProc(TMessage& message) override;
 
 private:
-    void PaintSizeGrip(TMessage& message);   // WM_ERASEBKGND
-    void RelayoutOnSize(TMessage& message);  // WM_SIZE
-    void HitTestSizeGrip(TMessage& message); // WM_NCHITTEST
-    void LimitTrackSize(TMessage& message);  // WM_GETMINMAXINFO
+    void PaintSizeGrip(TMessage& message);   ///< WM_ERASEBKGND
+    void RelayoutOnSize(TMessage& message);  ///< WM_SIZE
+    void HitTestSizeGrip(TMessage& message); ///< WM_NCHITTEST
+    void LimitTrackSize(TMessage& message);  ///< WM_GETMINMAXINFO
     bool Sizeable() const;
     template <class E> void RaiseItemEvent(const E& (TChooselet::*event)() const);
 };
@@ -113,13 +114,13 @@ class CHSL_API TChooselet : public TComponent {
     CHSL_CLASS(TChooselet)
 public:
     explicit TChooselet(TComponent* owner);
-    // Destroys the two lists; never a window (the window belongs to the owner). A modal run
-    // of its window ends; a modeless window stays with the owner and raises no events.
+    /// Destroys the two lists; never a window (the window belongs to the owner). A modal run
+    /// of its window ends; a modeless window stays with the owner and raises no events.
     ~TChooselet() override;
 
-    // Published properties, in declared order.
+    /// Published properties, in declared order.
     TStringList* PickItems() const { return FPickItems.get(); }
-    // Copies the given list's strings with their values; a null list is ignored.
+    /// Copies the given list's strings with their values; a null list is ignored.
     void SetPickItems(const TStrings* value);
     const AnsiString& Caption() const { return FCaption; }
     void SetCaption(const AnsiString& v) { FCaption = v; }
@@ -136,9 +137,9 @@ public:
     TButtonPosition ButtonPosition() const { return FButtonPosition; }
     void SetButtonPosition(TButtonPosition v) { FButtonPosition = v; }
     int Width() const { return FWidth; }
-    void SetWidth(int v); // stores only values above 180
+    void SetWidth(int v); ///< stores only values above 180
     int Height() const { return FHeight; }
-    void SetHeight(int v); // stores only values above 180
+    void SetHeight(int v); ///< stores only values above 180
     int TopPosition() const { return FTopPosition; }
     void SetTopPosition(int v) { FTopPosition = v; }
     int LeftPosition() const { return FLeftPosition; }
@@ -158,34 +159,34 @@ public:
     const TDblClickItemEvent& OnDblClickItem() const { return FOnDblClickItem; }
     void SetOnDblClickItem(const TDblClickItemEvent& v) { FOnDblClickItem = v; }
 
-    // Runs the dialog modally; returns its modal result (mrOk 1, mrCancel 2) and leaves the
-    // choice in the results. The window is destroyed on every path, errors included.
-    // Host code that runs during the run (item events, timers, other windows) may:
-    // - call Hide: the run ends with the result already set, else mrCancel; the results are
-    //   captured and the window destroyed as after any run;
-    // - call Show: the running dialog comes to the front and the run goes on;
-    // - call Execute again: EInvalidOperation "Cannot make a visible window modal"; the
-    //   running dialog is left as it is;
-    // - destroy the chooser: the run ends with mrCancel (or the result already set) and
-    //   Execute returns it, capturing nothing; destroy the owner: the same, with mrCancel;
-    // - terminate the program (Application->Terminate, QCoreApplication::quit): mrCancel.
+    /// Runs the dialog modally; returns its modal result (mrOk 1, mrCancel 2) and leaves the
+    /// choice in the results. The window is destroyed on every path, errors included.
+    /// Host code that runs during the run (item events, timers, other windows) may:
+    /// - call Hide: the run ends with the result already set, else mrCancel; the results are
+    ///   captured and the window destroyed as after any run;
+    /// - call Show: the running dialog comes to the front and the run goes on;
+    /// - call Execute again: EInvalidOperation "Cannot make a visible window modal"; the
+    ///   running dialog is left as it is;
+    /// - destroy the chooser: the run ends with mrCancel (or the result already set) and
+    ///   Execute returns it, capturing nothing; destroy the owner: the same, with mrCancel;
+    /// - terminate the program (Application->Terminate, QCoreApplication::quit): mrCancel.
     int Execute();
-    // Shows the modeless, always-on-top list, building it if none is built; a built window
-    // is shown again if hidden, restored if minimised and brought to the front. During
-    // this chooser's own modal run it only brings the running dialog to the front.
+    /// Shows the modeless, always-on-top list, building it if none is built; a built window
+    /// is shown again if hidden, restored if minimised and brought to the front. During
+    /// this chooser's own modal run it only brings the running dialog to the front.
     void Show();
-    // Destroys a built window; does nothing when there is none. It may be called from the
-    // window's own item events. During this chooser's modal run: see Execute.
+    /// Destroys a built window; does nothing when there is none. It may be called from the
+    /// window's own item events. During this chooser's modal run: see Execute.
     void Hide();
-    // Builds the window from the properties unless one is built. Execute and Show call it.
+    /// Builds the window from the properties unless one is built. Execute and Show call it.
     void BuildForm();
 
-    // Results of the last modal run.
+    /// Results of the last modal run.
     int ItemIndex() const { return FItemIndex; }
-    // The item the next build starts on (-1: the first).
+    /// The item the next build starts on (-1: the first).
     void SetItemIndex(int v) { FItemIndex = v; }
     const AnsiString& SelectedItem() const { return FSelectedItem; }
-    // Under MultiSel: the selected items in display order, each with its PickItems value.
+    /// Under MultiSel: the selected items in display order, each with its PickItems value.
     TStringList* SelectedItems() const { return FSelectedItems.get(); }
     TItemData ItemData() const { return FItemData; }
 
@@ -195,7 +196,7 @@ public:
 private:
     void CaptureResults(TListBox& list);
     void DestroyForm();
-    TSelectForm* RunningForm() const; // the built window while Execute runs it, else null
+    TSelectForm* RunningForm() const; ///< the built window while Execute runs it, else null
     void EndRunOnDestroy();
 
     AnsiString FCaption;

@@ -1,10 +1,11 @@
 #pragma once
-// TPersistent: an object with published properties. TComponent: an owned, named component.
-// A component is constructed with an owner (which may be null) and appears in the owner's
-// list; the owner destroys its components with itself, the last created first. A component
-// destroyed on its own leaves its owner's list. An owner indexes its components' names, so
-// that finding one, and naming one (which checks the name is free), take constant time
-// however many components it owns.
+/// @file
+/// TPersistent: an object with published properties. TComponent: an owned, named component.
+/// A component is constructed with an owner (which may be null) and appears in the owner's
+/// list; the owner destroys its components with itself, the last created first. A component
+/// destroyed on its own leaves its owner's list. An owner indexes its components' names, so
+/// that finding one, and naming one (which checks the name is free), take constant time
+/// however many components it owns.
 
 #include "classes/Guard.h"
 #include "classes/NameIndex.h"
@@ -47,12 +48,12 @@ public:
 
     TComponent* Owner() const { return FOwner; }
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
-    // Raises EListError "List index out of bounds (i)" outside 0..ComponentCount()-1.
+    /// Raises EListError "List index out of bounds (i)" outside 0..ComponentCount()-1.
     TComponent* Components(int i) const;
-    TComponent* FindComponent(std::string_view name) const; // case-insensitive; null if none
+    TComponent* FindComponent(std::string_view name) const; ///< case-insensitive; null if none
 
     const AnsiString& Name() const { return FName; }
-    // A valid identifier (or empty), unique among the owner's components; else EComponentError.
+    /// A valid identifier (or empty), unique among the owner's components; else EComponentError.
     virtual void SetName(const AnsiString& name);
     intptr_t Tag() const { return FTag; }
     void SetTag(intptr_t tag) { FTag = tag; }
@@ -61,17 +62,17 @@ public:
     bool IsLoading() const { return FState.Contains(csLoading); }
     bool IsDesigning() const { return FState.Contains(csDesigning); }
     bool IsDestroying() const { return FState.Contains(csDestroying); }
-    // Puts the component and the components it owns into (or out of) the design state,
-    // as a form designer does.
+    /// Puts the component and the components it owns into (or out of) the design state,
+    /// as a form designer does.
     void SetDesigning(bool value);
 
-    // Position of a non-visual component's marker in a form designer; not used at run time.
+    /// Position of a non-visual component's marker in a form designer; not used at run time.
     int DesignLeft() const { return FDesignLeft; }
     int DesignTop() const { return FDesignTop; }
     void SetDesignLeft(int v) { FDesignLeft = v; }
     void SetDesignTop(int v) { FDesignTop = v; }
 
-    // Called by the reader of descriptions.
+    /// Called by the reader of descriptions.
     virtual void SetParentComponent(TComponent* parent) { (void)parent; }
     virtual TComponent* ParentComponent() const { return nullptr; }
     virtual void Loaded() {}
@@ -80,8 +81,8 @@ public:
     std::shared_ptr<TLiveness> LivenessCell();
 
 protected:
-    // Destroys the owned components now, last created first. A class whose components may
-    // refer back to it calls this at the start of its destructor.
+    /// Destroys the owned components now, last created first. A class whose components may
+    /// refer back to it calls this at the start of its destructor.
     void DestroyComponents();
 
 private:
@@ -92,8 +93,8 @@ private:
 
     TComponent* FOwner = nullptr;
     std::vector<TComponent*> FComponents;
-    TNameIndex FNames;       // the named ones among FComponents
-    bool FUnindexed = false; // while DestroyComponents runs: FNames is empty and unused
+    TNameIndex FNames;       ///< the named ones among FComponents
+    bool FUnindexed = false; ///< while DestroyComponents runs: FNames is empty and unused
     AnsiString FName;
     intptr_t FTag = 0;
     TComponentState FState;

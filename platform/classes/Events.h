@@ -1,10 +1,11 @@
 #pragma once
-// Events: bound method pointers. An event holds an object, one of its member functions and the
-// method's name (so a form description can name it). Unassigned is null and is not called.
-// An event can also hold any callable of its shape (a lambda, a free function); such an event
-// has no object and no name, so a description never stores it.
-// Event types are distinct even when they have the same shape:
-//     CHSL_EVENT(TNotifyEvent, TObject* /*Sender*/);
+/// @file
+/// Events: bound method pointers. An event holds an object, one of its member functions and the
+/// method's name (so a form description can name it). Unassigned is null and is not called.
+/// An event can also hold any callable of its shape (a lambda, a free function); such an event
+/// has no object and no name, so a description never stores it.
+/// Event types are distinct even when they have the same shape:
+///     CHSL_EVENT(TNotifyEvent, TObject* /*Sender*/);
 
 #include "rtl/Export.h"
 #include "rtl/Namespaces.h"
@@ -17,7 +18,7 @@
 
 namespace chsl::classes {
 
-// The shape of a method: its parameter list, so that methods of the same shape are compatible.
+/// The shape of a method: its parameter list, so that methods of the same shape are compatible.
 template <class... Args> std::type_index MethodShape() {
     return std::type_index(typeid(void(Args...)));
 }
@@ -30,7 +31,7 @@ public:
     TMethodPtr(TObject* data, AnsiString name, Code code)
         : FData(data), FName(std::move(name)), FCode(std::move(code)) {}
 
-    // Binds obj->*method; name is the method's published name ("" for a method bound in code).
+    /// Binds obj->*method; name is the method's published name ("" for a method bound in code).
     template <class C>
     static TMethodPtr Bind(C* obj, void (C::*method)(Args...), AnsiString name = {}) {
         return TMethodPtr(obj, std::move(name), [method](TObject* self, Args... a) {
@@ -38,7 +39,7 @@ public:
         });
     }
 
-    // Wraps a callable of the event's shape (a lambda, a function); it has no object.
+    /// Wraps a callable of the event's shape (a lambda, a function); it has no object.
     template <class F> static TMethodPtr FromCallable(F f) {
         return TMethodPtr(nullptr, {}, [f = std::move(f)](TObject*, Args... a) mutable {
             f(std::forward<Args>(a)...);
@@ -60,7 +61,7 @@ private:
     Code FCode;
 };
 
-// A callable that an event of these parameters can hold: invocable with them, result ignored.
+/// A callable that an event of these parameters can hold: invocable with them, result ignored.
 template <class F, class... Args>
 inline constexpr bool IsEventCallable = std::is_invocable_v<std::decay_t<F>&, Args...>;
 

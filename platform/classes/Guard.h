@@ -1,7 +1,8 @@
 #pragma once
-// TGuarded<T>: a reference to a component that owns nothing and reads null once the
-// component is destroyed. For references such as a window's link back to the object that
-// built it, where either side may go first.
+/// @file
+/// TGuarded<T>: a reference to a component that owns nothing and reads null once the
+/// component is destroyed. For references such as a window's link back to the object that
+/// built it, where either side may go first.
 
 #include "rtl/Export.h"
 #include "rtl/Namespaces.h"
@@ -12,7 +13,7 @@ namespace chsl::classes {
 
 class TComponent;
 
-// The shared cell a component clears when it is destroyed.
+/// The shared cell a component clears when it is destroyed.
 struct CHSL_API TLiveness {
     TComponent* object;
 };

@@ -1,17 +1,18 @@
 #pragma once
-// Type information for published members. Each class declares, once and in declared order,
-// its published properties, fields and methods; the reader and writer of form descriptions
-// walk these tables. Inherited members come first (base class first).
-//
-//   const TClassInfo& TMyForm::StaticClass() {
-//       static const TClassInfo info = TClassBuilder<TMyForm>("TMyForm", &TForm::StaticClass())
-//           .Creatable()
-//           .Prop("Caption", &TMyForm::Caption, &TMyForm::SetCaption)
-//           .Field("Button1", &TMyForm::Button1)
-//           .Method("Button1Click", &TMyForm::Button1Click)
-//           .Build();
-//       return info;
-//   }
+/// @file
+/// Type information for published members. Each class declares, once and in declared order,
+/// its published properties, fields and methods; the reader and writer of form descriptions
+/// walk these tables. Inherited members come first (base class first).
+///
+///   const TClassInfo& TMyForm::StaticClass() {
+///       static const TClassInfo info = TClassBuilder<TMyForm>("TMyForm", &TForm::StaticClass())
+///           .Creatable()
+///           .Prop("Caption", &TMyForm::Caption, &TMyForm::SetCaption)
+///           .Field("Button1", &TMyForm::Button1)
+///           .Method("Button1Click", &TMyForm::Button1Click)
+///           .Build();
+///       return info;
+///   }
 
 #include "classes/Events.h"
 #include "rtl/Exceptions.h"
@@ -34,15 +35,15 @@ class TComponent;
 
 enum class TTypeKind { Integer, Boolean, Enumeration, String, Set, Class, Strings, Method };
 
-// Names of an enumeration's values, indexed by ordinal.
+/// Names of an enumeration's values, indexed by ordinal.
 struct CHSL_API TEnumInfo {
     const char* TypeName;
     std::vector<const char*> Names;
-    int IndexOf(std::string_view name) const; // case-insensitive; -1 if none
+    int IndexOf(std::string_view name) const; ///< case-insensitive; -1 if none
 };
 
-// The names of an enumeration's values. CHSL_ENUM(Type, names...) declares them beside the
-// enumeration, in its own namespace, where argument-dependent lookup finds them.
+/// The names of an enumeration's values. CHSL_ENUM(Type, names...) declares them beside the
+/// enumeration, in its own namespace, where argument-dependent lookup finds them.
 template <class E> struct TEnumTraits {
     static const TEnumInfo& Info() { return PlatformEnumInfo(static_cast<E*>(nullptr)); }
 };
@@ -53,7 +54,7 @@ template <class E> struct TEnumTraits {
         return info;                                                                               \
     }
 
-// A set of enumeration values, stored as bits (value i is bit i).
+/// A set of enumeration values, stored as bits (value i is bit i).
 template <class E> struct TSet {
     uint32_t Bits = 0;
     bool Contains(E e) const { return (Bits >> static_cast<unsigned>(e)) & 1u; }
@@ -64,14 +65,14 @@ template <class E> struct TSet {
     bool operator==(const TSet&) const = default;
 };
 
-// Named integer values of an integer property (colours, character sets).
+/// Named integer values of an integer property (colours, character sets).
 struct CHSL_API TIdentMap {
     std::vector<std::pair<const char*, int64_t>> Entries;
     std::optional<int64_t> Find(std::string_view ident) const;
-    const char* NameOf(int64_t value) const; // nullptr if the value has no name
+    const char* NameOf(int64_t value) const; ///< nullptr if the value has no name
 };
 
-// A published method: its name, shape and code (a std::function<void(TObject*, Args...)>).
+/// A published method: its name, shape and code (a std::function<void(TObject*, Args...)>).
 struct CHSL_API TMethodInfo {
     AnsiString Name;
     std::type_index Shape;
@@ -81,20 +82,20 @@ struct CHSL_API TMethodInfo {
 struct CHSL_API TPropInfo {
     AnsiString Name;
     TTypeKind Kind;
-    const TEnumInfo* Enum = nullptr;   // Enumeration, and the element type of a Set
-    const TIdentMap* Idents = nullptr; // Integer with named values
-    std::optional<int64_t> Default;    // ordinal kinds: the value that is not stored
-    // Ordinal kinds (Integer, Boolean, Enumeration, Set bits). Writes go through the class's
-    // write rule, which may refuse the value silently.
+    const TEnumInfo* Enum = nullptr;   ///< Enumeration, and the element type of a Set
+    const TIdentMap* Idents = nullptr; ///< Integer with named values
+    std::optional<int64_t> Default;    ///< ordinal kinds: the value that is not stored
+    /// Ordinal kinds (Integer, Boolean, Enumeration, Set bits). Writes go through the class's
+    /// write rule, which may refuse the value silently.
     std::function<int64_t(const TPersistent&)> GetOrd;
     std::function<void(TPersistent&, int64_t)> SetOrd;
     std::function<AnsiString(const TPersistent&)> GetStr;
     std::function<void(TPersistent&, const AnsiString&)> SetStr;
-    // Class: the sub-object whose own published properties are stored as Prop.Sub.
+    /// Class: the sub-object whose own published properties are stored as Prop.Sub.
     std::function<TPersistent*(const TPersistent&)> GetObj;
-    // Strings: the list, stored as Prop.Strings.
+    /// Strings: the list, stored as Prop.Strings.
     std::function<TStrings*(const TPersistent&)> GetStrings;
-    // Method: the shape it accepts, the bound method's name ("" when unassigned), and a binder.
+    /// Method: the shape it accepts, the bound method's name ("" when unassigned), and a binder.
     std::optional<std::type_index> Shape;
     std::function<AnsiString(const TPersistent&)> GetMethodName;
     std::function<void(TPersistent&, TObject* data, const TMethodInfo&)> SetMethod;
@@ -102,21 +103,21 @@ struct CHSL_API TPropInfo {
 
 struct CHSL_API TFieldInfo {
     AnsiString Name;
-    // Stores the component in the field; false when it is not of the field's class.
+    /// Stores the component in the field; false when it is not of the field's class.
     std::function<bool(TPersistent& root, TComponent* c)> Bind;
 };
 
 struct CHSL_API TClassInfo {
     AnsiString Name;
     const TClassInfo* Parent = nullptr;
-    std::vector<TPropInfo> Props;     // own, declared order
-    std::vector<TFieldInfo> Fields;   // own
-    std::vector<TMethodInfo> Methods; // own
-    // The virtual constructor with the owner; null for classes that are not created by name.
+    std::vector<TPropInfo> Props;     ///< own, declared order
+    std::vector<TFieldInfo> Fields;   ///< own
+    std::vector<TMethodInfo> Methods; ///< own
+    /// The virtual constructor with the owner; null for classes that are not created by name.
     std::function<TComponent*(TComponent* owner)> Create;
 
     bool InheritsFrom(const TClassInfo& other) const;
-    std::vector<const TPropInfo*> AllProps() const; // base class first
+    std::vector<const TPropInfo*> AllProps() const; ///< base class first
     const TPropInfo* FindProp(std::string_view name) const;
     const TFieldInfo* FindField(std::string_view name) const;
     const TMethodInfo* FindMethod(std::string_view name) const;
@@ -138,14 +139,14 @@ public:
         FInfo.Name = name;
         FInfo.Parent = parent;
     }
-    // Registers the owner-taking constructor as the class's virtual constructor.
+    /// Registers the owner-taking constructor as the class's virtual constructor.
     TClassBuilder& Creatable() {
         FInfo.Create = [](TComponent* owner) -> TComponent* { return new C(owner); };
         return *this;
     }
 
-    // getter: a const member function or a data member; setter: a member function taking the
-    // value, or a data member (written straight into the field).
+    /// getter: a const member function or a data member; setter: a member function taking the
+    /// value, or a data member (written straight into the field).
     template <class G, class S> TClassBuilder& Prop(const char* name, G getter, S setter) {
         using V = std::decay_t<std::invoke_result_t<G, const C&>>;
         TPropInfo p;
@@ -209,12 +210,12 @@ public:
         FInfo.Props.push_back(std::move(p));
         return *this;
     }
-    // The value of the last ordinal property added that the writer leaves out.
+    /// The value of the last ordinal property added that the writer leaves out.
     TClassBuilder& Default(int64_t value) {
         FInfo.Props.back().Default = value;
         return *this;
     }
-    // Names for the values of the last integer property added.
+    /// Names for the values of the last integer property added.
     TClassBuilder& Idents(const TIdentMap* map) {
         FInfo.Props.back().Idents = map;
         return *this;
@@ -273,7 +274,7 @@ private:
     TClassInfo FInfo;
 };
 
-// The registry of classes that descriptions may create by name.
+/// The registry of classes that descriptions may create by name.
 CHSL_API void RegisterClass(const TClassInfo& info);
 CHSL_API const TClassInfo* FindClass(std::string_view name);
 

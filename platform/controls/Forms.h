@@ -1,9 +1,10 @@
 #pragma once
-// Forms, the application object and the screen.
-//
-// A form's Left, Top, Width and Height are its outer frame; its client area follows from the
-// platform's nominal frame metrics (FormFrame), the same on every machine. The real window
-// gets exactly the client size and the window manager draws its own frame.
+/// @file
+/// Forms, the application object and the screen.
+///
+/// A form's Left, Top, Width and Height are its outer frame; its client area follows from the
+/// platform's nominal frame metrics (FormFrame), the same on every machine. The real window
+/// gets exactly the client size and the window manager draws its own frame.
 
 #include "controls/StdCtrls.h"
 #include "rtl/Export.h"
@@ -27,14 +28,14 @@ CHSL_ENUM(TFormBorderStyle, "bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsT
 using enum TFormBorderStyle;
 
 enum class TPosition : uint8_t {
-    poDesigned,        // Left and Top as set
-    poDefault,         // the window system chooses the position (the size is kept)
-    poDefaultPosOnly,  // the window system chooses the position
-    poDefaultSizeOnly, // Left and Top as set
-    poScreenCenter,    // centred on the screen at each show
-    poDesktopCenter,   // as poScreenCenter
-    poMainFormCenter,  // centred over the visible main form, else on the screen
-    poOwnerFormCenter, // centred over the visible owner form, else on the screen
+    poDesigned,        ///< Left and Top as set
+    poDefault,         ///< the window system chooses the position (the size is kept)
+    poDefaultPosOnly,  ///< the window system chooses the position
+    poDefaultSizeOnly, ///< Left and Top as set
+    poScreenCenter,    ///< centred on the screen at each show
+    poDesktopCenter,   ///< as poScreenCenter
+    poMainFormCenter,  ///< centred over the visible main form, else on the screen
+    poOwnerFormCenter, ///< centred over the visible owner form, else on the screen
 };
 CHSL_ENUM(TPosition, "poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
           "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter");
@@ -53,31 +54,31 @@ constexpr int mrIgnore = 5;
 constexpr int mrYes = 6;
 constexpr int mrNo = 7;
 
-// The nominal frame of a border style: Left, Right and Bottom are the side thicknesses,
-// Top the frame with the caption bar (bsSingle 4 sides and 23 on top, bsToolWindow 4 and 20).
+/// The nominal frame of a border style: Left, Right and Bottom are the side thicknesses,
+/// Top the frame with the caption bar (bsSingle 4 sides and 23 on top, bsToolWindow 4 and 20).
 CHSL_API TRect FormFrame(TFormBorderStyle style);
 
-// The keys that a form handles for its buttons.
+/// The keys that a form handles for its buttons.
 enum class TDialogKey { Enter, Escape };
 
 class CHSL_API TForm : public TWinControl {
     CHSL_CLASS(TForm)
 public:
-    // A form without a description; hidden, 320 x 240, sizeable, at its designed place.
+    /// A form without a description; hidden, 320 x 240, sizeable, at its designed place.
     explicit TForm(TComponent* owner);
     ~TForm() override;
 
-    // A change keeps the outer size; the client size follows (and WM_SIZE tells of it).
+    /// A change keeps the outer size; the client size follows (and WM_SIZE tells of it).
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle v);
-    // fsStayOnTop keeps the window above normal windows. The other styles act as fsNormal.
+    /// fsStayOnTop keeps the window above normal windows. The other styles act as fsNormal.
     TFormStyle FormStyle() const { return FFormStyle; }
     void SetFormStyle(TFormStyle v);
     TPosition Position() const { return FPosition; }
     void SetPosition(TPosition v) { FPosition = v; }
     TColor Color() const { return FColor; }
     void SetColor(TColor v);
-    // Scaling values of the description; stored, not applied (the platform is at 96).
+    /// Scaling values of the description; stored, not applied (the platform is at 96).
     int PixelsPerInch() const { return FPixelsPerInch; }
     void SetPixelsPerInch(int v) { FPixelsPerInch = v; }
     int TextHeight() const { return FTextHeight; }
@@ -86,60 +87,60 @@ public:
     int ClientWidth() const override;
     int ClientHeight() const override;
     void SetClientSize(int width, int height) override;
-    // Creates the form's window first when it has none (as the platform does).
+    /// Creates the form's window first when it has none (as the platform does).
     TRect ClientRect() override;
-    // From the window when there is one; else Left and Top plus the nominal frame.
+    /// From the window when there is one; else Left and Top plus the nominal frame.
     TPoint ClientOrigin() const override;
 
     int ModalResult() const { return FModalResult; }
     void SetModalResult(int v) { FModalResult = v; }
-    // Shows the form and brings it to the front (a visible form only comes to the front).
+    /// Shows the form and brings it to the front (a visible form only comes to the front).
     void Show();
     void Hide() { SetVisible(false); }
     void SetVisible(bool v) override;
     void BringToFront();
-    // Sets ModalResult to 0, shows the form modally (the program's other windows take no
-    // input), handles messages until ModalResult is non-zero or the application terminates
-    // (then mrCancel), hides the form without destroying it and returns ModalResult.
-    // Raises EInvalidOperation "Cannot make a visible window modal" for a visible or
-    // disabled form, or one already in a modal run.
+    /// Sets ModalResult to 0, shows the form modally (the program's other windows take no
+    /// input), handles messages until ModalResult is non-zero or the application terminates
+    /// (then mrCancel), hides the form without destroying it and returns ModalResult.
+    /// Raises EInvalidOperation "Cannot make a visible window modal" for a visible or
+    /// disabled form, or one already in a modal run.
     int ShowModal();
     bool InModalRun() const { return FModal; }
-    // A form in a modal run gets ModalResult mrCancel; the main form ends the application;
-    // any other form is hidden.
+    /// A form in a modal run gets ModalResult mrCancel; the main form ends the application;
+    /// any other form is hidden.
     void Close();
 
     TCanvas* Canvas() const { return FCanvas.get(); }
-    // The control that has (or gets, when the form is shown) the focus; null: the first
-    // in the tab order.
+    /// The control that has (or gets, when the form is shown) the focus; null: the first
+    /// in the tab order.
     TWinControl* ActiveControl() const;
     void SetActiveControl(TWinControl* c);
 
     TNotifyEvent OnCreate;
 
-    // WM_ERASEBKGND fills the client area with Color on the given device context (Result
-    // 1); WM_NCHITTEST answers HTCLIENT; WM_GETMINMAXINFO leaves the record; WM_SIZE
-    // does nothing more. A form class overrides this and calls TForm::WndProc.
+    /// WM_ERASEBKGND fills the client area with Color on the given device context (Result
+    /// 1); WM_NCHITTEST answers HTCLIENT; WM_GETMINMAXINFO leaves the record; WM_SIZE
+    /// does nothing more. A form class overrides this and calls TForm::WndProc.
     void WndProc(TMessage& m) override;
 
     // ---- the window system's side
-    // The size limits: the system's defaults (ptMaxTrackSize: the screen), then the
-    // form's answer to WM_GETMINMAXINFO.
+    /// The size limits: the system's defaults (ptMaxTrackSize: the screen), then the
+    /// form's answer to WM_GETMINMAXINFO.
     MINMAXINFO SizeLimits();
-    // Enter or Esc for the form's buttons; true when a button was clicked.
+    /// Enter or Esc for the form's buttons; true when a button was clicked.
     bool DialogKey(TDialogKey key);
-    // The user resized or moved the window, or asked to close it.
+    /// The user resized or moved the window, or asked to close it.
     void UserResized(int clientWidth, int clientHeight);
     void UserMoved(int left, int top);
     void UserClose() { Close(); }
-    // True until the first show of a form whose position the window system chooses.
+    /// True until the first show of a form whose position the window system chooses.
     bool PlacedByWindowSystem() const;
     TWinControl* FirstFocusable() const;
 
 protected:
-    // For a form class with a description: reads the resource named after the class, then
-    // calls OnCreate. An exception leaving OnCreate goes to Application->HandleException
-    // and construction goes on. Call from the constructor's body.
+    /// For a form class with a description: reads the resource named after the class, then
+    /// calls OnCreate. An exception leaving OnCreate goes to Application->HandleException
+    /// and construction goes on. Call from the constructor's body.
     void InitFromDescription();
     virtual void DoCreate();
     TPeerPtr<TControlPeer> MakePeer(TWidgetset& ws) override;
@@ -149,7 +150,7 @@ protected:
 private:
     TFormPeer* FormPeer() const;
     void AnnounceClientSize();
-    // The outer size of a client size under the current border style, clamped.
+    /// The outer size of a client size under the current border style, clamped.
     TSize OuterSize(int clientWidth, int clientHeight) const;
     void PlaceForShow();
     void CenterOn(const TRect& area);
@@ -172,39 +173,39 @@ private:
 
 CHSL_EVENT(TExceptionEvent, TObject* /*Sender*/, const std::exception& /*E*/);
 
-// The program's application object: its forms, its message loop and its exception report.
+/// The program's application object: its forms, its message loop and its exception report.
 class CHSL_API TApplication : public TComponent {
     CHSL_CLASS(TApplication)
 public:
     explicit TApplication(TComponent* owner);
     ~TApplication() override;
 
-    // Prepares the window system; with the program's arguments when the host has them.
+    /// Prepares the window system; with the program's arguments when the host has them.
     void Initialize();
     void Initialize(int& argc, char** argv);
 
-    // Assigns ref, then constructs the form with the application as owner (so the form's
-    // OnCreate may already use ref, as on the platform). The first form becomes MainForm.
+    /// Assigns ref, then constructs the form with the application as owner (so the form's
+    /// OnCreate may already use ref, as on the platform). The first form becomes MainForm.
     template <class T> void CreateForm(T*& ref);
     TForm* MainForm() const { return FMainForm.Get(); }
 
-    // Shows the main form and handles messages until the main form is closed or Terminate.
-    // Returns at once without a main form.
+    /// Shows the main form and handles messages until the main form is closed or Terminate.
+    /// Returns at once without a main form.
     void Run();
     void Terminate();
     bool Terminated() const { return FTerminated; }
-    // Handles the pending messages; HandleMessage waits for at least one. Without a window
-    // system HandleMessage raises EInvalidOperation, since nothing could ever arrive.
+    /// Handles the pending messages; HandleMessage waits for at least one. Without a window
+    /// system HandleMessage raises EInvalidOperation, since nothing could ever arrive.
     void ProcessMessages();
     void HandleMessage();
 
-    // The program's file name without its directory, unless set.
+    /// The program's file name without its directory, unless set.
     const AnsiString& Title() const { return FTitle; }
     void SetTitle(const AnsiString& v) { FTitle = v; }
 
-    // OnException when assigned, else ShowException.
+    /// OnException when assigned, else ShowException.
     void HandleException(const std::exception& e);
-    // A modal message box with the title, a stop icon, the message and OK.
+    /// A modal message box with the title, a stop icon, the message and OK.
     void ShowException(const std::exception& e);
     TExceptionEvent OnException;
 
@@ -229,7 +230,7 @@ template <class T> void TApplication::CreateForm(T*& ref) {
     FormCreated(ref);
 }
 
-// The screen: its size (the primary screen's) and the program's forms.
+/// The screen: its size (the primary screen's) and the program's forms.
 class CHSL_API TScreen : public TComponent {
     CHSL_CLASS(TScreen)
 public:
@@ -238,7 +239,7 @@ public:
     int Height() const;
     int PixelsPerInch() const { return 96; }
     int FormCount() const { return static_cast<int>(FForms.size()); }
-    // Raises EListError "List index out of bounds (i)" outside 0..FormCount()-1.
+    /// Raises EListError "List index out of bounds (i)" outside 0..FormCount()-1.
     TForm* Forms(int i) const;
 
 private:
@@ -246,7 +247,7 @@ private:
     std::vector<TForm*> FForms;
 };
 
-// Created at start-up, destroyed (with the forms the application owns) at exit.
+/// Created at start-up, destroyed (with the forms the application owns) at exit.
 extern CHSL_API TApplication* Application;
 extern CHSL_API TScreen* Screen;
 

@@ -1,5 +1,6 @@
 #pragma once
-// Forward declarations of the controls layer.
+/// @file
+/// Forward declarations of the controls layer.
 #include "rtl/Namespaces.h"
 
 namespace chsl::controls {

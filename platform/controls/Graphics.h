@@ -1,8 +1,9 @@
 #pragma once
-// Fonts, colours, brushes and the canvas that paints with them.
-// A canvas draws only while the widgetset has bound a paint to it (during a paint of its
-// control); outside a paint drawing has no effect. Text is measured through the widgetset,
-// or without one by the platform's nominal metrics (see TextExtentOf).
+/// @file
+/// Fonts, colours, brushes and the canvas that paints with them.
+/// A canvas draws only while the widgetset has bound a paint to it (during a paint of its
+/// control); outside a paint drawing has no effect. Text is measured through the widgetset,
+/// or without one by the platform's nominal metrics (see TextExtentOf).
 
 #include "classes/Component.h"
 #include "controls/Messages.h"
@@ -14,8 +15,8 @@
 
 namespace chsl::controls {
 
-// Colours: 0x00BBGGRR, or a system colour (0x80000000 | index) that the window system
-// resolves when it paints.
+/// Colours: 0x00BBGGRR, or a system colour (0x80000000 | index) that the window system
+/// resolves when it paints.
 using TColor = int32_t;
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clMaroon = 0x000080;
@@ -67,9 +68,9 @@ inline constexpr TColor clInfoBk = SystemColor(0x18);
 inline constexpr bool IsSystemColor(TColor c) {
     return (static_cast<uint32_t>(c) & 0xFF000000u) == 0x80000000u;
 }
-// The classic value of a colour as 0x00BBGGRR (system colours as the desktop's defaults).
+/// The classic value of a colour as 0x00BBGGRR (system colours as the desktop's defaults).
 CHSL_API TColor ColorToRGB(TColor c);
-// Names of colours and character sets, for descriptions (Font.Color = clWindowText).
+/// Names of colours and character sets, for descriptions (Font.Color = clWindowText).
 CHSL_API const TIdentMap& ColorIdents();
 CHSL_API const TIdentMap& CharsetIdents();
 
@@ -84,10 +85,10 @@ CHSL_ENUM(TFontStyle, "fsBold", "fsItalic", "fsUnderline", "fsStrikeOut");
 using enum TFontStyle;
 using TFontStyles = TSet<TFontStyle>;
 
-// A font as the platform describes it. Height < 0 is the character height in pixels
-// (-11: an 11-pixel font, 8 points at 96 pixels per inch); Height > 0 is the cell height.
-// The window system resolves Name (the default "MS Sans Serif" becomes the system sans).
-// Height (and Size, which writes it) is clamped to -MaxCoord..MaxCoord (see Coord.h).
+/// A font as the platform describes it. Height < 0 is the character height in pixels
+/// (-11: an 11-pixel font, 8 points at 96 pixels per inch); Height > 0 is the cell height.
+/// The window system resolves Name (the default "MS Sans Serif" becomes the system sans).
+/// Height (and Size, which writes it) is clamped to -MaxCoord..MaxCoord (see Coord.h).
 class CHSL_API TFont : public TPersistent {
     CHSL_CLASS(TFont)
 public:
@@ -102,14 +103,14 @@ public:
     void SetName(const AnsiString& v);
     TFontStyles Style() const { return FStyle; }
     void SetStyle(TFontStyles v);
-    // In points at 96 pixels per inch; writes Height.
+    /// In points at 96 pixels per inch; writes Height.
     int Size() const;
     void SetSize(int points);
 
-    // Copies every attribute; announces one change if anything differs.
+    /// Copies every attribute; announces one change if anything differs.
     void Assign(const TFont& source);
     bool SameAs(const TFont& other) const;
-    // Called after each change; one owner at a time.
+    /// Called after each change; one owner at a time.
     void SetOnChange(std::function<void()> hook) { FOnChange = std::move(hook); }
 
 private:
@@ -131,26 +132,26 @@ private:
     TColor FColor = clWhite;
 };
 
-class TPaintContext; // a paint in progress, owned by the widgetset (see Widgetset.h)
+class TPaintContext; ///< a paint in progress, owned by the widgetset (see Widgetset.h)
 
 class CHSL_API TCanvas : public TObject {
 public:
     TCanvas();
     ~TCanvas() override;
-    // The canvas's device context; TCanvas::FromHandle turns it back.
+    /// The canvas's device context; TCanvas::FromHandle turns it back.
     HDC Handle() const { return reinterpret_cast<HDC>(const_cast<TCanvas*>(this)); }
-    static TCanvas* FromHandle(HDC dc); // null for a value that is no live canvas
+    static TCanvas* FromHandle(HDC dc); ///< null for a value that is no live canvas
     TFont* Font() const { return FFont.get(); }
     TBrush* Brush() const { return FBrush.get(); }
 
-    void FillRect(const TRect& r); // with the brush
+    void FillRect(const TRect& r); ///< with the brush
     void FillRect(const TRect& r, TColor color);
-    void TextOut(int x, int y, const AnsiString& text); // top-left of the text at (x, y)
+    void TextOut(int x, int y, const AnsiString& text); ///< top-left of the text at (x, y)
     TSize TextExtent(const AnsiString& text) const;
     int TextWidth(const AnsiString& text) const { return TextExtent(text).cx; }
     int TextHeight(const AnsiString& text) const { return TextExtent(text).cy; }
 
-    // The widgetset binds a paint for its duration; a nested paint restores the outer one.
+    /// The widgetset binds a paint for its duration; a nested paint restores the outer one.
     TPaintContext* BeginPaint(TPaintContext* pc);
     void EndPaint(TPaintContext* outer);
     TPaintContext* PaintContext() const { return FPaint; }
@@ -161,11 +162,11 @@ private:
     TPaintContext* FPaint = nullptr;
 };
 
-// The size of one line of text in the font. Through the widgetset when there is one;
-// otherwise by the platform's nominal metrics: the default font's widths (a space is 3, a
-// line 13 high), scaled by the font's height. Both ways the extent is clamped to MaxCoord.
+/// The size of one line of text in the font. Through the widgetset when there is one;
+/// otherwise by the platform's nominal metrics: the default font's widths (a space is 3, a
+/// line 13 high), scaled by the font's height. Both ways the extent is clamped to MaxCoord.
 CHSL_API TSize TextExtentOf(const TFont& font, std::string_view text);
-// Nominal metrics only (what TextExtentOf gives without a widgetset).
+/// Nominal metrics only (what TextExtentOf gives without a widgetset).
 CHSL_API TSize NominalTextExtent(const TFont& font, std::string_view text);
 
 } // namespace chsl::controls

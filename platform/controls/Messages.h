@@ -1,6 +1,7 @@
 #pragma once
-// Window messages and the values that travel with them. Names and numbers are the desktop
-// API's, so code written against that API reads the same here.
+/// @file
+/// Window messages and the values that travel with them. Names and numbers are the desktop
+/// API's, so code written against that API reads the same here.
 
 #include "rtl/Export.h"
 #include "rtl/Namespaces.h"
@@ -9,8 +10,8 @@
 
 namespace chsl::controls {
 
-using HWND = struct HWND__*; // a windowed control (see TWinControl::Handle)
-using HDC = struct HDC__*;   // a canvas (see TCanvas::Handle)
+using HWND = struct HWND__*; ///< a windowed control (see TWinControl::Handle)
+using HDC = struct HDC__*;   ///< a canvas (see TCanvas::Handle)
 using WPARAM = uintptr_t;
 using LPARAM = intptr_t;
 using LRESULT = intptr_t;
@@ -26,7 +27,7 @@ struct CHSL_API TSize {
     bool operator==(const TSize&) const = default;
 };
 
-// Left and Top are inside the rectangle, Right and Bottom just outside it.
+/// Left and Top are inside the rectangle, Right and Bottom just outside it.
 struct CHSL_API TRect {
     int Left, Top, Right, Bottom;
     int Width() const { return Right - Left; }
@@ -38,7 +39,7 @@ using POINT = TPoint;
 using RECT = TRect;
 using SIZE = TSize;
 
-// WM_GETMINMAXINFO: LParam points at this record; sizes are outer (frame included).
+/// WM_GETMINMAXINFO: LParam points at this record; sizes are outer (frame included).
 struct CHSL_API MINMAXINFO {
     POINT ptReserved, ptMaxSize, ptMaxPosition, ptMinTrackSize, ptMaxTrackSize;
 };
@@ -51,12 +52,12 @@ struct CHSL_API TMessage {
 };
 
 // ---- messages
-inline constexpr UINT WM_SIZE = 0x0005; // LParam: MAKELPARAM(client width, height)
+inline constexpr UINT WM_SIZE = 0x0005; ///< LParam: MAKELPARAM(client width, height)
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
-inline constexpr UINT WM_ERASEBKGND = 0x0014;    // WParam: the HDC to erase on; Result 1 = erased
-inline constexpr UINT WM_GETMINMAXINFO = 0x0024; // LParam: MINMAXINFO*
-inline constexpr UINT WM_NCHITTEST = 0x0084;     // LParam: screen point; Result: an HT* value
+inline constexpr UINT WM_ERASEBKGND = 0x0014;    ///< WParam: the HDC to erase on; Result 1 = erased
+inline constexpr UINT WM_GETMINMAXINFO = 0x0024; ///< LParam: MINMAXINFO*
+inline constexpr UINT WM_NCHITTEST = 0x0084;     ///< LParam: screen point; Result: an HT* value
 inline constexpr UINT LB_SETCURSEL = 0x0186;
 inline constexpr UINT LB_GETSEL = 0x0187;
 inline constexpr UINT LB_GETCURSEL = 0x0188;
@@ -65,7 +66,7 @@ inline constexpr UINT LB_GETITEMDATA = 0x0199;
 inline constexpr UINT LB_SETITEMDATA = 0x019A;
 inline constexpr LRESULT LB_ERR = -1;
 
-// WM_SIZE's WParam
+/// WM_SIZE's WParam
 inline constexpr WPARAM SIZE_RESTORED = 0;
 inline constexpr WPARAM SIZE_MINIMIZED = 1;
 inline constexpr WPARAM SIZE_MAXIMIZED = 2;
@@ -145,8 +146,8 @@ constexpr unsigned LOWORD(uintptr_t v) {
 constexpr unsigned HIWORD(uintptr_t v) {
     return static_cast<unsigned>((v >> 16) & 0xFFFFu);
 }
-// The coordinates of a packed point, each a signed 16-bit value (screens left of or above
-// the primary screen have negative coordinates).
+/// The coordinates of a packed point, each a signed 16-bit value (screens left of or above
+/// the primary screen have negative coordinates).
 constexpr int GET_X_LPARAM(LPARAM lp) {
     return static_cast<int16_t>(LOWORD(static_cast<uintptr_t>(lp)));
 }

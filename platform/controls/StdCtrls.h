@@ -1,5 +1,6 @@
 #pragma once
-// The standard controls: TLabel, TButton, TListBox, TEdit.
+/// @file
+/// The standard controls: TLabel, TButton, TListBox, TEdit.
 
 #include "classes/Guard.h"
 #include "controls/Controls.h"
@@ -12,9 +13,9 @@
 
 namespace chsl::controls {
 
-// A line of text. With AutoSize (the default) it sizes itself to its caption: the text's
-// width and one line's height, also for an empty caption. With ShowAccelChar (the default)
-// "&" marks the next character as the accelerator and "&&" shows one "&".
+/// A line of text. With AutoSize (the default) it sizes itself to its caption: the text's
+/// width and one line's height, also for an empty caption. With ShowAccelChar (the default)
+/// "&" marks the next character as the accelerator and "&&" shows one "&".
 class CHSL_API TLabel : public TControl {
     CHSL_CLASS(TLabel)
 public:
@@ -23,7 +24,7 @@ public:
     void SetAutoSize(bool v);
     bool ShowAccelChar() const { return FShowAccelChar; }
     void SetShowAccelChar(bool v);
-    // The caption as shown: accelerator marks resolved.
+    /// The caption as shown: accelerator marks resolved.
     AnsiString DisplayText() const;
     void Loaded() override;
 
@@ -38,11 +39,11 @@ private:
     bool FShowAccelChar = true;
 };
 
-// Resolves accelerator marks: "&&" becomes "&", a single "&" is dropped.
+/// Resolves accelerator marks: "&&" becomes "&", a single "&" is dropped.
 CHSL_API AnsiString StripAccelChars(const AnsiString& caption);
 
-// A push button. Enter clicks the focused button, or else the form's Default button; Esc
-// clicks its Cancel button; each only while that button can take the focus.
+/// A push button. Enter clicks the focused button, or else the form's Default button; Esc
+/// clicks its Cancel button; each only while that button can take the focus.
 class CHSL_API TButton : public TWinControl {
     CHSL_CLASS(TButton)
 public:
@@ -55,7 +56,7 @@ public:
     void SetModalResult(int v) { FModalResult = v; }
     TNotifyEvent OnClick;
 
-    // Copies ModalResult into the parent form's ModalResult (also 0), then calls OnClick.
+    /// Copies ModalResult into the parent form's ModalResult (also 0), then calls OnClick.
     virtual void Click();
 
 protected:
@@ -67,69 +68,69 @@ private:
     int FModalResult = 0;
 };
 
-// A list of strings, each with its item data, with a current item and a selection.
-// Single selection: the selected item is the current one (ItemIndex). MultiSelect: each
-// item is selected or not, and ItemIndex is the item with the focus. Changes made from code
-// raise no notification; OnClick follows each selection change by the user, OnDblClick
-// each double-click.
+/// A list of strings, each with its item data, with a current item and a selection.
+/// Single selection: the selected item is the current one (ItemIndex). MultiSelect: each
+/// item is selected or not, and ItemIndex is the item with the focus. Changes made from code
+/// raise no notification; OnClick follows each selection change by the user, OnDblClick
+/// each double-click.
 class CHSL_API TListBox : public TWinControl {
     CHSL_CLASS(TListBox)
 public:
     explicit TListBox(TComponent* owner);
     ~TListBox() override;
 
-    // The items. Strings(i), Data(i) and the other entry accessors raise EStringListError
-    // "List index out of bounds (i)" outside the items.
+    /// The items. Strings(i), Data(i) and the other entry accessors raise EStringListError
+    /// "List index out of bounds (i)" outside the items.
     TStrings* Items() const;
-    void SetItems(const TStrings* items); // copies; null is ignored
+    void SetItems(const TStrings* items); ///< copies; null is ignored
     void Clear();
 
-    // -1: none. Setting an index outside the items leaves -1.
+    /// -1: none. Setting an index outside the items leaves -1.
     int ItemIndex() const { return FItemIndex; }
     void SetItemIndex(int v);
-    // Raise EListError "List index out of bounds (i)" outside the items.
+    /// Raise EListError "List index out of bounds (i)" outside the items.
     bool Selected(int i) const;
     void SetSelected(int i, bool v);
-    int SelCount() const; // single selection: 1 while there is a current item, else 0
+    int SelCount() const; ///< single selection: 1 while there is a current item, else 0
     void ClearSelection();
 
     bool MultiSelect() const { return FMultiSelect; }
     void SetMultiSelect(bool v);
-    // With MultiSelect: Shift and Ctrl extend the selection (default); off: a click toggles.
+    /// With MultiSelect: Shift and Ctrl extend the selection (default); off: a click toggles.
     bool ExtendedSelect() const { return FExtendedSelect; }
     void SetExtendedSelect(bool v);
-    // Switching Sorted on sorts the items (case-insensitive, stable), each with its data, its
-    // selection and its place as the current item; new items then go to their sorted place.
+    /// Switching Sorted on sorts the items (case-insensitive, stable), each with its data, its
+    /// selection and its place as the current item; new items then go to their sorted place.
     bool Sorted() const;
     void SetSorted(bool v);
     int ItemHeight() const { return FItemHeight; }
-    void SetItemHeight(int v); // values below 1 are ignored, those above MaxCoord clamped
+    void SetItemHeight(int v); ///< values below 1 are ignored, those above MaxCoord clamped
 
-    // The filtered view. The list shows the items whose texts hold every space-separated word
-    // of Filter (ASCII letters without case, as Sorted compares), in the items' order; every
-    // item while Filter has no words. Items, ItemIndex and the selection stay those of the
-    // whole list. While the filter hides items the current item is a shown one or none: a
-    // filter (or a change of the items) that hides it makes the first shown item current, or
-    // none when no item is shown, and setting ItemIndex to a hidden item leaves -1. Hidden
-    // items keep their selection (MultiSelect).
+    /// The filtered view. The list shows the items whose texts hold every space-separated word
+    /// of Filter (ASCII letters without case, as Sorted compares), in the items' order; every
+    /// item while Filter has no words. Items, ItemIndex and the selection stay those of the
+    /// whole list. While the filter hides items the current item is a shown one or none: a
+    /// filter (or a change of the items) that hides it makes the first shown item current, or
+    /// none when no item is shown, and setting ItemIndex to a hidden item leaves -1. Hidden
+    /// items keep their selection (MultiSelect).
     const AnsiString& Filter() const { return FFilterText; }
     void SetFilter(const AnsiString& text);
     int ViewCount() const;
-    // The item shown at a position of the view; raises EListError "List index out of bounds
-    // (i)" outside 0..ViewCount()-1.
+    /// The item shown at a position of the view; raises EListError "List index out of bounds
+    /// (i)" outside 0..ViewCount()-1.
     int ViewItem(int position) const;
-    // The position at which an item is shown, or -1 when it is hidden or no item.
+    /// The position at which an item is shown, or -1 when it is hidden or no item.
     int ViewPosition(int item) const;
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
 
-    // LB_GETCOUNT, LB_GETITEMDATA, LB_SETITEMDATA (LB_ERR for a bad index), LB_GETCURSEL,
-    // LB_SETCURSEL, LB_GETSEL; the rest as any control.
+    /// LB_GETCOUNT, LB_GETITEMDATA, LB_SETITEMDATA (LB_ERR for a bad index), LB_GETCURSEL,
+    /// LB_SETCURSEL, LB_GETSEL; the rest as any control.
     void WndProc(TMessage& m) override;
 
-    // The user's actions, reported by the widgetset in positions of the view: each updates the
-    // list first; the widgetset then raises the notification with UserClick or UserDblClick.
+    /// The user's actions, reported by the widgetset in positions of the view: each updates the
+    /// list first; the widgetset then raises the notification with UserClick or UserDblClick.
     void UserSetCurrent(int position);
     void UserSetSelected(int first, int last, bool selected);
     void UserClick() { Click(); }
@@ -150,7 +151,7 @@ private:
     TListBoxPeer* ListPeer() const;
 
     std::unique_ptr<TListBoxStrings> FItems;
-    std::vector<unsigned char> FSelected; // MultiSelect only; one flag per item
+    std::vector<unsigned char> FSelected; ///< MultiSelect only; one flag per item
     int FSelCount = 0;
     int FItemIndex = -1;
     bool FMultiSelect = false;
@@ -158,14 +159,14 @@ private:
     int FItemHeight = 13;
     AnsiString FFilterText;
     TRowFilter FFilter;
-    std::optional<TStringsChange> FViewChange; // how the last change of the items moved the view
+    std::optional<TStringsChange> FViewChange; ///< how the last change of the items moved the view
 };
 
-// A line of text for the user to edit. Text is the model's: setting it from code raises no
-// notification; each edit by the user updates Text first, then raises OnChange. With a
-// ListBox linked, the keys that move in a list (Up, Down, PageUp, PageDown, Ctrl+Home,
-// Ctrl+End; with Shift too) go to that list box as if it had the focus, while the edit keeps
-// it: a line that filters a list is typed into and moves in the list at once.
+/// A line of text for the user to edit. Text is the model's: setting it from code raises no
+/// notification; each edit by the user updates Text first, then raises OnChange. With a
+/// ListBox linked, the keys that move in a list (Up, Down, PageUp, PageDown, Ctrl+Home,
+/// Ctrl+End; with Shift too) go to that list box as if it had the focus, while the edit keeps
+/// it: a line that filters a list is typed into and moves in the list at once.
 class CHSL_API TEdit : public TWinControl {
     CHSL_CLASS(TEdit)
 public:
@@ -174,15 +175,15 @@ public:
 
     const AnsiString& Text() const { return FText; }
     void SetText(const AnsiString& v);
-    // The list box that takes the moving keys; null: none. It reads null once the list box is
-    // destroyed.
+    /// The list box that takes the moving keys; null: none. It reads null once the list box is
+    /// destroyed.
     TListBox* ListBox() const { return FListBox.Get(); }
     void SetListBox(TListBox* v) { FListBox = v; }
 
     TNotifyEvent OnChange;
 
-    // The user edited the text, reported by the widgetset: the text first, then the
-    // notification.
+    /// The user edited the text, reported by the widgetset: the text first, then the
+    /// notification.
     void UserSetText(const AnsiString& v) { FText = v; }
     void UserChange() { Change(); }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Exceptions of the run-time library. Each carries the platform's exact message text.
+/// @file
+/// Exceptions of the run-time library. Each carries the platform's exact message text.
 
 #include "rtl/Export.h"
 #include "rtl/Namespaces.h"
@@ -14,7 +15,7 @@ public:
     explicit Exception(std::string message) : FMessage(std::move(message)) {}
     const std::string& Message() const noexcept { return FMessage; }
     const char* what() const noexcept override { return FMessage.c_str(); }
-    // The class name as the platform reports it ("EStringListError"), for reports and tests.
+    /// The class name as the platform reports it ("EStringListError"), for reports and tests.
     virtual const char* ClassName() const noexcept { return "Exception"; }
 
 private:
@@ -42,7 +43,7 @@ CHSL_EXCEPTION(EOutOfMemory, Exception)
 
 #undef CHSL_EXCEPTION
 
-// Message texts of the platform, used with Format.
+/// Message texts of the platform, used with Format.
 namespace SysMsg {
 inline constexpr const char* ListIndexError = "List index out of bounds (%d)";
 inline constexpr const char* CannotShowModal = "Cannot make a visible window modal";

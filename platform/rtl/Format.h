@@ -1,9 +1,10 @@
 #pragma once
-// Format: printf-like formatting, checked at run time. A conversion whose argument is missing
-// or of the wrong kind raises EConvertError; it never reads memory it was not given.
-//   %d  signed integer      %u  unsigned integer    %x  hexadecimal (lower case)
-//   %s  string              %%  a percent sign
-// Flags and widths: "%5d", "%-8s", "%08x", "%.3s" (precision cuts a string).
+/// @file
+/// Format: printf-like formatting, checked at run time. A conversion whose argument is missing
+/// or of the wrong kind raises EConvertError; it never reads memory it was not given.
+///   %d  signed integer      %u  unsigned integer    %x  hexadecimal (lower case)
+///   %s  string              %%  a percent sign
+/// Flags and widths: "%5d", "%-8s", "%08x", "%.3s" (precision cuts a string).
 
 #include "rtl/Export.h"
 #include "rtl/Namespaces.h"

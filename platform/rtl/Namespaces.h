@@ -1,10 +1,11 @@
 #pragma once
-// The project's namespaces: chsl::rtl, chsl::classes, chsl::controls, chsl::qt (the widgetset), and
-// chsl for the chooser. Code inside chsl sees every layer's names. So that classic code
-// (descriptions' class names, programs written for the classic form library) reads unqualified, the
-// names are also visible at global scope, unless the host defines CHSL_NO_CLASSIC_NAMES before
-// including any header of the project (then it writes chsl::TChooselet,
-// chsl::controls::Application, …).
+/// @file
+/// The project's namespaces: chsl::rtl, chsl::classes, chsl::controls, chsl::qt (the widgetset),
+/// and chsl for the chooser. Code inside chsl sees every layer's names. So that classic code
+/// (descriptions' class names, programs written for the classic form library) reads unqualified,
+/// the names are also visible at global scope, unless the host defines CHSL_NO_CLASSIC_NAMES before
+/// including any header of the project (then it writes chsl::TChooselet,
+/// chsl::controls::Application, …).
 
 namespace chsl {
 namespace rtl {}

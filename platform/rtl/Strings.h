@@ -1,6 +1,7 @@
 #pragma once
-// TStrings: an ordered list of strings, each with an associated pointer-sized value.
-// TStringList: the list that keeps them in memory, optionally sorted.
+/// @file
+/// TStrings: an ordered list of strings, each with an associated pointer-sized value.
+/// TStringList: the list that keeps them in memory, optionally sorted.
 
 #include "rtl/Export.h"
 #include "rtl/Namespaces.h"
@@ -13,33 +14,33 @@
 
 namespace chsl::rtl {
 
-// What changed in a list, for an owner that mirrors it (a list box's window, for instance).
+/// What changed in a list, for an owner that mirrors it (a list box's window, for instance).
 struct CHSL_API TStringsChange {
     enum Kind { Inserted, Removed, Changed, Reset } kind;
-    int index = 0; // first entry concerned (Inserted, Removed, Changed)
-    int count = 0; // number of entries (Inserted, Removed)
+    int index = 0; ///< first entry concerned (Inserted, Removed, Changed)
+    int count = 0; ///< number of entries (Inserted, Removed)
 };
 
 class CHSL_API TStrings : public TObject {
 public:
     virtual int Count() const = 0;
-    // Entry i. Every index outside 0..Count()-1 raises EStringListError
-    // "List index out of bounds (i)".
+    /// Entry i. Every index outside 0..Count()-1 raises EStringListError
+    /// "List index out of bounds (i)".
     AnsiString Strings(int i) const { return AnsiString(StringView(i)); }
-    // The same text without a copy; valid until the list next changes.
+    /// The same text without a copy; valid until the list next changes.
     virtual std::string_view StringView(int i) const = 0;
     virtual TItemData Data(int i) const = 0;
     virtual void SetStrings(int i, std::string_view s) = 0;
     virtual void SetData(int i, TItemData v) = 0;
-    // Inserts before index i (0..Count()); on a sorted list raises EStringListError.
+    /// Inserts before index i (0..Count()); on a sorted list raises EStringListError.
     virtual void InsertData(int i, std::string_view s, TItemData v) = 0;
     virtual void Delete(int i) = 0;
     virtual void Clear() = 0;
-    // Appends (or, on a sorted list, puts the entry in its sorted place) and returns its index.
+    /// Appends (or, on a sorted list, puts the entry in its sorted place) and returns its index.
     virtual int AddData(std::string_view s, TItemData v) = 0;
-    // Replaces the whole content with a copy of the source's strings and values.
+    /// Replaces the whole content with a copy of the source's strings and values.
     virtual void Assign(const TStrings& source);
-    // Replaces the content with the given strings, each with value 0.
+    /// Replaces the content with the given strings, each with value 0.
     virtual void SetTexts(const std::vector<AnsiString>& texts);
     std::vector<AnsiString> Texts() const;
 
@@ -49,15 +50,15 @@ public:
     void InsertObject(int i, std::string_view s, TObject* o) { InsertData(i, s, ObjectToData(o)); }
     TObject* Objects(int i) const { return DataToObject(Data(i)); }
     void SetObjects(int i, TObject* o) { SetData(i, ObjectToData(o)); }
-    // Index of the first entry equal to s (case-insensitive, as the platform compares), or -1.
+    /// Index of the first entry equal to s (case-insensitive, as the platform compares), or -1.
     virtual int IndexOf(std::string_view s) const;
 
-    // Between BeginUpdate and the matching EndUpdate, changes are announced once, as a Reset.
+    /// Between BeginUpdate and the matching EndUpdate, changes are announced once, as a Reset.
     void BeginUpdate();
     void EndUpdate();
     bool Updating() const { return FUpdateCount > 0; }
 
-    // The owner's change hook; one owner at a time.
+    /// The owner's change hook; one owner at a time.
     void SetOnChange(std::function<void(const TStringsChange&)> hook) {
         FOnChange = std::move(hook);
     }
@@ -72,19 +73,19 @@ private:
     bool FChangedDuringUpdate = false;
 };
 
-// Compares as sorted lists and list boxes do: byte-wise, ASCII letters without case.
+/// Compares as sorted lists and list boxes do: byte-wise, ASCII letters without case.
 CHSL_API int CompareTextCI(std::string_view a, std::string_view b);
 inline bool SameTextCI(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CompareTextCI(a, b) == 0;
 }
-// The same order for keyed containers (names of classes, resources).
+/// The same order for keyed containers (names of classes, resources).
 struct CHSL_API TTextLessCI {
-    using is_transparent = void; // look-ups by string_view without a copy
+    using is_transparent = void; ///< look-ups by string_view without a copy
     bool operator()(std::string_view a, std::string_view b) const {
         return CompareTextCI(a, b) < 0;
     }
 };
-// A hash that agrees with SameTextCI, for tables keyed by name.
+/// A hash that agrees with SameTextCI, for tables keyed by name.
 struct CHSL_API TTextHashCI {
     size_t operator()(std::string_view s) const;
 };
@@ -104,19 +105,19 @@ public:
     int AddData(std::string_view s, TItemData v) override;
     void Assign(const TStrings& source) override;
     void SetTexts(const std::vector<AnsiString>& texts) override;
-    // Adds each piece of text that ends at a separator, and a last one without it, as an
-    // entry with the value first, first + 1, ... (an empty text adds none); one copy of the
-    // text and one announcement for all of them. Returns how many were added; raises
-    // std::length_error, adding none, when the list could not hold them all.
+    /// Adds each piece of text that ends at a separator, and a last one without it, as an
+    /// entry with the value first, first + 1, ... (an empty text adds none); one copy of the
+    /// text and one announcement for all of them. Returns how many were added; raises
+    /// std::length_error, adding none, when the list could not hold them all.
     int AddSeparated(std::string_view text, char separator, TItemData first);
-    // The same for a text that lies within block, which the list takes over as the storage of
-    // the entries' texts instead of copying them (a large input read into memory, say).
+    /// The same for a text that lies within block, which the list takes over as the storage of
+    /// the entries' texts instead of copying them (a large input read into memory, say).
     int AddSeparated(std::shared_ptr<const char[]> block, std::string_view text, char separator,
                      TItemData first);
 
-    // Switching Sorted on sorts the entries (stable: equal keys keep their order), each with
-    // its value; while on, new entries go to their sorted place. When order is given, it
-    // receives for each new position the entry's position before the sort.
+    /// Switching Sorted on sorts the entries (stable: equal keys keep their order), each with
+    /// its value; while on, new entries go to their sorted place. When order is given, it
+    /// receives for each new position the entry's position before the sort.
     bool Sorted() const { return FSorted; }
     void SetSorted(bool value, std::vector<int>* order = nullptr);
     void Sort(std::vector<int>* order = nullptr);
@@ -128,9 +129,9 @@ private:
     void SortItems(std::vector<int>* order);
     int AddPieces(Storage& store, std::string_view text, size_t count, char separator,
                   TItemData first);
-    // The entries and their texts, shared between lists that Assign copied from one another
-    // until one of them changes (copy on write): a copy of a million entries costs nothing
-    // until then, and a changed copy still shares the texts it did not change.
+    /// The entries and their texts, shared between lists that Assign copied from one another
+    /// until one of them changes (copy on write): a copy of a million entries costs nothing
+    /// until then, and a changed copy still shares the texts it did not change.
     Storage& Own();
     std::shared_ptr<Storage> FStore;
     bool FSorted = false;

@@ -1,5 +1,6 @@
 #pragma once
-// Basic types shared by every layer of the platform.
+/// @file
+/// Basic types shared by every layer of the platform.
 
 #include "rtl/Export.h"
 #include "rtl/Namespaces.h"
@@ -9,10 +10,10 @@
 
 namespace chsl::rtl {
 
-// Text of 8-bit characters, UTF-8 on this platform. Bytes are kept exactly (NUL bytes too).
+/// Text of 8-bit characters, UTF-8 on this platform. Bytes are kept exactly (NUL bytes too).
 using AnsiString = std::string;
 
-// The root of the platform's classes. Objects are referred to by pointer and are not copyable.
+/// The root of the platform's classes. Objects are referred to by pointer and are not copyable.
 class CHSL_API TObject {
 public:
     TObject() = default;
@@ -21,7 +22,7 @@ public:
     virtual ~TObject() = default;
 };
 
-// A pointer-sized value stored with a string list entry or a list item ("associated object").
+/// A pointer-sized value stored with a string list entry or a list item ("associated object").
 using TItemData = intptr_t;
 
 inline TObject* DataToObject(TItemData v) {
