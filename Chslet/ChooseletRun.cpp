@@ -3,6 +3,7 @@
 #include "Chslet/Spacing.h"
 
 #include "controls/WinApi.h"
+#include "rtl/Assert.h"
 #include "rtl/Exceptions.h"
 
 namespace chsl {
@@ -107,6 +108,7 @@ int TChooselet::Execute() {
     }};
     BuildForm();
     form = FFormInstance.Get();
+    CHSL_ASSERT(form, "BuildForm leaves a built form or raises");
     const int result = form->ShowModal();
     if (self && form) CaptureResults(*form->SelectList);
     return result;
@@ -130,6 +132,7 @@ void TChooselet::CaptureResults(TListBox& list) {
 void TChooselet::Show() {
     if (TSelectForm* running = RunningForm()) return running->Show(); // to the front only
     BuildForm();
+    CHSL_ASSERT(FFormInstance, "BuildForm leaves a built form or raises");
     TSelectForm& form = *FFormInstance.Get();
     form.SetFormStyle(fsStayOnTop);
     form.Show();
