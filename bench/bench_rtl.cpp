@@ -57,33 +57,29 @@ const TStringList& UnsortedList() {
     return *list;
 }
 
-void BM_StringListAssign(benchmark::State& state) {
+// Times Assign alone, or Assign with the first change, which copies the entries.
+void TimeAssign(benchmark::State& state, bool thenChange) {
     const TStringList& source = UnsortedList();
     for (auto _ : state) {
         TStringList target;
         const auto start = std::chrono::steady_clock::now();
         target.Assign(source);
+        if (thenChange) target.SetData(0, 1);
         const auto stop = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
         benchmark::DoNotOptimize(target.Count());
     }
     state.SetItemsProcessed(state.iterations() * kListSize);
 }
+
+void BM_StringListAssign(benchmark::State& state) {
+    TimeAssign(state, false);
+}
 BENCHMARK(BM_StringListAssign)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Assign shares the entries until one list changes; this one pays for the whole copy.
 void BM_StringListAssignThenChange(benchmark::State& state) {
-    const TStringList& source = UnsortedList();
-    for (auto _ : state) {
-        TStringList target;
-        const auto start = std::chrono::steady_clock::now();
-        target.Assign(source);
-        target.SetData(0, 1);
-        const auto stop = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
-        benchmark::DoNotOptimize(target.Count());
-    }
-    state.SetItemsProcessed(state.iterations() * kListSize);
+    TimeAssign(state, true);
 }
 BENCHMARK(BM_StringListAssignThenChange)->UseManualTime()->Unit(benchmark::kMillisecond);
 
