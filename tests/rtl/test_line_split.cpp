@@ -2,6 +2,8 @@
 // time, so every case here puts separators and their look-alikes at the edges of those words.
 #include "rtl/Strings.h"
 
+#include "support/PlainSplit.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,18 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<AnsiString> NaiveSplit(const AnsiString& text, char separator) {
-    std::vector<AnsiString> out;
-    size_t from = 0;
-    while (from < text.size()) {
-        const size_t at = text.find(separator, from);
-        out.push_back(text.substr(from, at == AnsiString::npos ? AnsiString::npos : at - from));
-        if (at == AnsiString::npos) break;
-        from = at + 1;
-    }
-    return out;
-}
 
 struct SplitCase {
     const char* name;
@@ -64,7 +54,7 @@ TEST_P(LineSplit, CountsAndSplitsLikeASimpleSearch) {
         SCOPED_TRACE(shift);
         const AnsiString text = AnsiString(shift, 'y') + c.text;
         TStringList list;
-        const auto expected = NaiveSplit(text, c.separator);
+        const auto expected = PlainSplit(text, c.separator);
         EXPECT_EQ(list.AddSeparated(text, c.separator, 0), int(expected.size()));
         EXPECT_EQ(list.Texts(), expected);
     }

@@ -1,6 +1,8 @@
 #include "rtl/Exceptions.h"
 #include "rtl/Strings.h"
 
+#include "support/PlainSplit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -321,19 +323,6 @@ TEST(TStringList, AssignedCopiesChangeIndependently) {
     EXPECT_EQ(b.Texts(), (std::vector<AnsiString>{"one", "deux", "three", "four"}));
 }
 
-// The pieces of a text as a plain split would give them.
-std::vector<AnsiString> Split(const AnsiString& text, char separator) {
-    std::vector<AnsiString> out;
-    size_t from = 0;
-    while (from < text.size()) {
-        const size_t at = text.find(separator, from);
-        out.push_back(text.substr(from, at == AnsiString::npos ? AnsiString::npos : at - from));
-        if (at == AnsiString::npos) break;
-        from = at + 1;
-    }
-    return out;
-}
-
 TEST(TStringList, AddSeparatedAddsEachPieceWithItsPosition) {
     struct Case {
         const char* what;
@@ -370,7 +359,7 @@ TEST(TStringList, AddSeparatedAddsEachPieceWithItsPosition) {
         text += AnsiString(rng() % 20, alphabet[rng() % 6]) + "|";
     TStringList list;
     list.AddSeparated(text, '|', 0);
-    EXPECT_EQ(list.Texts(), Split(text, '|'));
+    EXPECT_EQ(list.Texts(), PlainSplit(text, '|'));
 
     RecordedList sorted({"m"}, true); // a sorted list puts them in their places
     sorted.list.AddSeparated("z\na\nM", '\n', 1);
