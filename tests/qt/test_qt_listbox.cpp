@@ -18,25 +18,14 @@
 
 namespace {
 
-class ListBoxPeer : public WindowTest {
+class ListBoxPeer : public TestFormListTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        form = std::make_unique<TTestForm>(nullptr);
-        ShowAndWait(*form);
-        list = form->List;
-        view = dynamic_cast<QAbstractItemView*>(WidgetOf(list));
-        ASSERT_NE(view, nullptr);
-    }
     std::vector<int> ModelSelectedRows() const {
         std::vector<int> rows;
         for (int i = 0; i < list->Items()->Count(); ++i)
             if (list->Selected(i)) rows.push_back(i);
         return rows;
     }
-    std::unique_ptr<TTestForm> form;
-    TListBox* list = nullptr;
-    QAbstractItemView* view = nullptr;
 };
 
 using Events = std::vector<std::string>;

@@ -14,16 +14,8 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-class ListBoxFilterPeer : public WindowTest {
+class ListBoxFilterPeer : public TestFormListTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        form = std::make_unique<TTestForm>(nullptr);
-        ShowAndWait(*form);
-        list = form->List;
-        view = dynamic_cast<QAbstractItemView*>(WidgetOf(list));
-        ASSERT_NE(view, nullptr);
-    }
     QStringList Rows(int role = Qt::DisplayRole) const {
         QStringList rows;
         for (int r = 0; r < view->model()->rowCount(); ++r)
@@ -33,9 +25,6 @@ protected:
     void ClickRow(int row, Qt::KeyboardModifiers mods = {}) {
         QTest::mouseClick(WindowOf(*form), Qt::LeftButton, mods, ItemPoint(*list, row));
     }
-    std::unique_ptr<TTestForm> form;
-    TListBox* list = nullptr;
-    QAbstractItemView* view = nullptr;
 };
 
 TEST_F(ListBoxFilterPeer, TheViewShowsTheFilteredRowsToSightAndToAssistiveTechnology) {

@@ -1,6 +1,9 @@
 #include "support/WindowTest.h"
 
+#include "support/TestForm.h"
 #include "support/Windows.h"
+
+#include <QAbstractItemView>
 
 #include <QApplication>
 
@@ -12,4 +15,13 @@ void WindowTest::TearDown() {
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
     Pump();
+}
+
+void TestFormListTest::SetUp() {
+    WindowTest::SetUp();
+    form = std::make_unique<TTestForm>(nullptr);
+    ShowAndWait(*form);
+    list = form->List;
+    view = dynamic_cast<QAbstractItemView*>(WidgetOf(list));
+    ASSERT_NE(view, nullptr);
 }
