@@ -83,19 +83,23 @@ void BM_StringListAssignThenChange(benchmark::State& state) {
 }
 BENCHMARK(BM_StringListAssignThenChange)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_StringListSort(benchmark::State& state) {
-    const TStringList& source = UnsortedList();
+// Times the sort of a copy of source; the copy gets its own entries before the clock starts.
+void TimeSort(benchmark::State& state, const TStringList& source) {
     for (auto _ : state) {
         TStringList list;
         list.Assign(source);
-        list.SetData(0, 0); // its own copy of the entries, made before the clock starts
+        list.SetData(0, 0);
         const auto start = std::chrono::steady_clock::now();
         list.SetSorted(true);
         const auto stop = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
         benchmark::DoNotOptimize(list.Strings(0));
     }
-    state.SetItemsProcessed(state.iterations() * kListSize);
+    state.SetItemsProcessed(state.iterations() * source.Count());
+}
+
+void BM_StringListSort(benchmark::State& state) {
+    TimeSort(state, UnsortedList());
 }
 BENCHMARK(BM_StringListSort)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -121,17 +125,7 @@ void BM_StringListSortPaths(benchmark::State& state) {
         l->SetTexts(PathNames(kListSize));
         return l;
     }();
-    for (auto _ : state) {
-        TStringList list;
-        list.Assign(*source);
-        list.SetData(0, 0);
-        const auto start = std::chrono::steady_clock::now();
-        list.SetSorted(true);
-        const auto stop = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
-        benchmark::DoNotOptimize(list.Strings(0));
-    }
-    state.SetItemsProcessed(state.iterations() * kListSize);
+    TimeSort(state, *source);
 }
 BENCHMARK(BM_StringListSortPaths)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -141,17 +135,7 @@ void BM_StringListSortSmaller(benchmark::State& state) {
     static const auto names = FileNames(kListSize);
     TStringList source;
     source.SetTexts({names.begin(), names.begin() + static_cast<ptrdiff_t>(n)});
-    for (auto _ : state) {
-        TStringList list;
-        list.Assign(source);
-        list.SetData(0, 0);
-        const auto start = std::chrono::steady_clock::now();
-        list.SetSorted(true);
-        const auto stop = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
-        benchmark::DoNotOptimize(list.Strings(0));
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    TimeSort(state, source);
 }
 BENCHMARK(BM_StringListSortSmaller)
     ->UseManualTime()
