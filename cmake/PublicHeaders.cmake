@@ -7,6 +7,6 @@ set(CHSL_PUBLIC_HEADERS
     rtl/RowFilter.h rtl/Strings.h rtl/Types.h
     classes/Component.h classes/Events.h classes/Filer.h classes/Guard.h classes/NameIndex.h
     classes/Resources.h classes/TypeInfo.h
-    controls/Controls.h controls/Coord.h controls/Forms.h controls/Fwd.h controls/Graphics.h
+    controls/Controls.h controls/Coord.h controls/ExtCtrls.h controls/Forms.h controls/Fwd.h controls/Graphics.h
     controls/Messages.h controls/StdCtrls.h controls/Widgetset.h controls/WinApi.h
     qt/QtWidgetset.h)

@@ -273,9 +273,12 @@ void WriteProp(const TPersistent& obj, const TPropInfo& p, const AnsiString& pat
             v.integer = n;
         break;
     }
-    case TTypeKind::Boolean:
-        v = Ident(p.GetOrd(obj) ? "True" : "False");
+    case TTypeKind::Boolean: {
+        const int64_t n = p.GetOrd(obj);
+        if (p.Default && *p.Default == n) return;
+        v = Ident(n ? "True" : "False");
         break;
+    }
     case TTypeKind::Enumeration: {
         const int64_t n = p.GetOrd(obj);
         if (p.Default && *p.Default == n) return;

@@ -1,4 +1,5 @@
 #include "classes/Filer.h"
+#include "controls/ExtCtrls.h"
 #include "controls/Forms.h"
 #include "controls/Published.h"
 #include "controls/WinApi.h"
@@ -15,6 +16,7 @@ void RegisterControlClasses() {
     RegisterClass(TButton::StaticClass());
     RegisterClass(TListBox::StaticClass());
     RegisterClass(TEdit::StaticClass());
+    RegisterClass(TTimer::StaticClass());
 }
 
 const TClassInfo& TForm::StaticClass() {

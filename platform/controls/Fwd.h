@@ -12,6 +12,7 @@ class TLabel;
 class TButton;
 class TListBox;
 class TEdit;
+class TTimer;
 class TApplication;
 class TScreen;
 class TCanvas;
@@ -20,6 +21,7 @@ class TWidgetset;
 class TControlPeer;
 class TFormPeer;
 class TListBoxPeer;
+class TTimerPeer;
 class TPaintContext;
 
 } // namespace chsl::controls

@@ -14,7 +14,8 @@ template <class C> TClassBuilder<C>& PublishBounds(TClassBuilder<C>& b) {
         .Prop("Height", &TControl::Height, &TControl::SetHeight);
 }
 
-// Registers the classes that form descriptions create (TLabel, TButton, TListBox, TEdit).
+// Registers the classes that form descriptions create (TLabel, TButton, TListBox, TEdit,
+// TTimer).
 void RegisterControlClasses();
 
 } // namespace chsl::controls

@@ -58,8 +58,21 @@ protected:
     ~TControlPeer() = default;
 };
 
+/// A timer's count in the window system.
+class CHSL_API TTimerPeer {
+public:
+    /// The timer's properties changed: count its Interval again from now while it runs, stop
+    /// counting while it does not.
+    virtual void Sync() = 0;
+    /// Stops counting and disposes of the peer; safe inside the peer's own notification.
+    virtual void Destroy() = 0;
+
+protected:
+    ~TTimerPeer() = default;
+};
+
 struct CHSL_API TPeerDeleter {
-    void operator()(TControlPeer* p) const {
+    template <class P> void operator()(P* p) const {
         if (p) p->Destroy();
     }
 };
@@ -108,6 +121,12 @@ public:
     virtual TPeerPtr<TControlPeer> CreateButtonPeer(TButton& button) = 0;
     virtual TPeerPtr<TListBoxPeer> CreateListBoxPeer(TListBox& list) = 0;
     virtual TPeerPtr<TControlPeer> CreateEditPeer(TEdit& edit) = 0;
+    /// A timer's count, started as the timer's properties say. A widgetset without timers
+    /// returns null: the timer then never fires.
+    virtual TPeerPtr<TTimerPeer> CreateTimerPeer(TTimer& timer) {
+        (void)timer;
+        return nullptr;
+    }
 
     /// The event loop: handle what is pending; wait for and handle at least one event;
     /// wake a waiting HandleMessage.

@@ -44,13 +44,18 @@ bool Scope::Active() noexcept {
     return gDepth > 0;
 }
 
+void DisposeObject(QObject* o) {
+    if (!o || gShuttingDown) return;
+    if (Scope::Active())
+        o->deleteLater();
+    else
+        delete o;
+}
+
 void DisposeWidget(QWidget* w) {
     if (!w || gShuttingDown) return;
     w->hide();
-    if (Scope::Active())
-        w->deleteLater();
-    else
-        delete w;
+    DisposeObject(w);
 }
 
 void Shutdown() noexcept {

@@ -8,6 +8,7 @@
 
 #include <exception>
 
+class QObject;
 class QWidget;
 
 namespace chsl::qt {
@@ -27,8 +28,10 @@ public:
     static bool Active() noexcept;
 };
 
-// Hides and deletes a peer's widget; inside a call into the model the deletion waits until
-// Qt has left the event. After Shutdown widgets are left alone.
+// Deletes a peer's object; inside a call into the model the deletion waits until Qt has left
+// the event. After Shutdown objects are left alone.
+void DisposeObject(QObject* o);
+// Hides a peer's widget and disposes of it as above.
 void DisposeWidget(QWidget* w);
 void Shutdown() noexcept;
 bool ShuttingDown() noexcept;

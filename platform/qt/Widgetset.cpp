@@ -14,6 +14,7 @@
 #include "qt/ListBoxPeer.h"
 #include "qt/NativeWatch.h"
 #include "qt/PaintContext.h"
+#include "qt/TimerPeer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -50,6 +51,10 @@ public:
     }
     TPeerPtr<TControlPeer> CreateEditPeer(TEdit& edit) override {
         return TPeerPtr<TControlPeer>(new QtEditPeer(edit, PeerWidget(edit.Parent())));
+    }
+    TPeerPtr<TTimerPeer> CreateTimerPeer(TTimer& timer) override {
+        EnsureApplication();
+        return TPeerPtr<TTimerPeer>(new QtTimerPeer(timer));
     }
 
     void ProcessMessages() override {
