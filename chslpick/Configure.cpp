@@ -1,7 +1,8 @@
-// The chooser's properties from chslpick's options, one to one.
+// The chooser's properties from chslpick's options, one to one, and the item to start on.
 #include "chslpick/Input.h"
 #include "chslpick/Pick.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -19,6 +20,24 @@ int DisplayPosition(const TStringList& items, int position, bool sorted) {
         if (c < 0 || (c == 0 && i < position)) ++before;
     }
     return before;
+}
+
+// The input position of the item to start on, from --select or --select-text. Items of equal
+// text keep their input order when sorted, so the first in input order is also the first shown.
+std::optional<int> StartPosition(const TStringList& items, const PickOptions& o) {
+    if (o.Select) {
+        if (*o.Select >= items.Count())
+            throw EInput("--select=" + std::to_string(*o.Select) + ": there are only " +
+                         std::to_string(items.Count()) + " items (the first is 0)");
+        return o.Select;
+    }
+    if (o.SelectText) {
+        const int n = items.Count();
+        for (int i = 0; i < n; ++i)
+            if (items.StringView(i) == *o.SelectText) return i;
+        throw EInput("--select-text=" + *o.SelectText + ": no item has exactly this text");
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -39,12 +58,9 @@ void ConfigureChooser(TChooselet& chooser, const PickOptions& o) {
     chooser.SetDialogPosition(o.Position);
     chooser.SetLeftPosition(o.Left);
     chooser.SetTopPosition(o.Top);
-    chooser.SetAcceptDblClick(o.AcceptDblClick);
-    if (o.Select) {
-        const TStringList& items = *chooser.PickItems();
-        if (*o.Select >= items.Count())
-            throw EInput("--select=" + std::to_string(*o.Select) + ": there are only " +
-                         std::to_string(items.Count()) + " items (the first is 0)");
-        chooser.SetItemIndex(DisplayPosition(items, *o.Select, o.Sort));
-    }
+    // A double-click confirms a modal choice; a modeless window writes the item instead.
+    chooser.SetAcceptDblClick(!o.Modeless);
+    const TStringList& items = *chooser.PickItems();
+    if (const std::optional<int> start = StartPosition(items, o))
+        chooser.SetItemIndex(DisplayPosition(items, *start, o.Sort));
 }

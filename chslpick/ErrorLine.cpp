@@ -7,9 +7,9 @@
 #include <atomic>
 #include <cerrno>
 
-int ReportError(const std::string& message) {
-    static std::atomic<bool> reported{false};
-    if (reported.exchange(true)) return kExitError;
+namespace {
+
+void WriteLine(const std::string& message) {
     std::string line = "chslpick: " + message;
     for (char& c : line)
         if (static_cast<unsigned char>(c) < 0x20) c = ' ';
@@ -24,5 +24,16 @@ int ReportError(const std::string& message) {
         p += n;
         left -= static_cast<size_t>(n);
     }
+}
+
+} // namespace
+
+int ReportError(const std::string& message) {
+    static std::atomic<bool> reported{false};
+    if (!reported.exchange(true)) WriteLine(message);
     return kExitError;
+}
+
+void WriteNotice(const std::string& message) {
+    WriteLine(message);
 }

@@ -50,6 +50,44 @@ size_t ParseSize(std::string_view option, std::string_view text) {
     return static_cast<size_t>(value << shift);
 }
 
+bool AllDigits(std::string_view s) {
+    return s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Whole seconds and the digits after the point as milliseconds, rounded up: a time above 0 is
+// never 0 ms.
+unsigned long long Milliseconds(std::string_view whole, std::string_view fraction) {
+    unsigned long long ms = 0;
+    for (const char c : whole)
+        ms = ms * 10 + static_cast<unsigned>(c - '0');
+    ms *= 1000;
+    unsigned scale = 100;
+    for (const char c : fraction) {
+        if (scale == 0 && c != '0') return ms + 1; // below a millisecond
+        ms += scale * static_cast<unsigned>(c - '0');
+        scale /= 10;
+    }
+    return ms;
+}
+
+// A number of seconds above 0, such as 10 or 0.5, in milliseconds; at most what a timer
+// counts, 2147483.647 s (about 24.8 days).
+unsigned ParseSeconds(std::string_view option, std::string_view text) {
+    constexpr unsigned long long kMostMs = 2147483647;
+    const size_t dot = text.find('.');
+    const std::string_view whole = text.substr(0, dot);
+    const std::string_view fraction =
+        dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
+    const bool wellFormed = !(whole.empty() && fraction.empty()) && AllDigits(whole) &&
+                            AllDigits(fraction) && whole.size() <= 7;
+    const unsigned long long ms = wellFormed ? Milliseconds(whole, fraction) : 0;
+    if (ms == 0 || ms > kMostMs)
+        throw EUsage(std::string(option) + "=" + std::string(text) +
+                     ": must be a number of seconds greater than 0, such as 10 or 0.5 (at most "
+                     "2147483)");
+    return static_cast<unsigned>(ms);
+}
+
 TButtonPosition ParseButtons(std::string_view v) {
     if (v == "bottom") return bpBottom;
     if (v == "right") return bpRight;
@@ -101,8 +139,7 @@ const std::vector<OptionDef>& OptionTable() {
         {"sizeable", false, [](PickOptions& o, std::string_view) { o.Sizeable = true; }},
         {"tool-window", false, [](PickOptions& o, std::string_view) { o.ToolWindow = true; }},
         {"position", true, [](PickOptions& o, std::string_view v) { ParsePosition(v, o); }},
-        {"double-click-accepts", false,
-         [](PickOptions& o, std::string_view) { o.AcceptDblClick = true; }},
+        {"double-click-accepts", false, [](PickOptions&, std::string_view) {}}, // the default
         {"select", true,
          [](PickOptions& o, std::string_view v) {
              o.Select = ParseInt("--select", v, 0, 2147483647,
@@ -113,6 +150,10 @@ const std::vector<OptionDef>& OptionTable() {
         {"max-input", true,
          [](PickOptions& o, std::string_view v) { o.MaxInput = ParseSize("--max-input", v); }},
         {"null", false, [](PickOptions& o, std::string_view) { o.NulSeparated = true; }},
+        {"select-text", true,
+         [](PickOptions& o, std::string_view v) { o.SelectText = AnsiString(v); }},
+        {"timeout", true,
+         [](PickOptions& o, std::string_view v) { o.TimeoutMs = ParseSeconds("--timeout", v); }},
         {"help", false, [](PickOptions& o, std::string_view) { o.Help = true; }},
         {"version", false, [](PickOptions& o, std::string_view) { o.Version = true; }},
     };
@@ -125,11 +166,10 @@ const OptionDef& FindOption(std::string_view name) {
     throw EUsage("unknown option --" + std::string(name) + " (see --help)");
 }
 
-// Combinations that could never end the way a script expects.
+// Options that contradict each other.
 void CheckCombination(const PickOptions& o) {
-    if (o.Buttons == bpNone && !o.AcceptDblClick && !o.Modeless)
-        throw EUsage("--buttons=none needs --double-click-accepts (or --modeless): "
-                     "nothing could confirm a choice");
+    if (o.Select && o.SelectText)
+        throw EUsage("--select and --select-text name the item to start on: give one of them");
 }
 
 } // namespace
@@ -176,13 +216,14 @@ std::string HelpText() {
     return std::string(R"(Usage: chslpick [OPTION]... [-- ITEM...]
 Lets the user choose from a list in a window and writes the choice to standard output.
 The items are the lines of standard input (bytes kept exactly, CR included; a last line
-without a newline counts), or the ITEMs after "--".
+without a newline counts; typed at a terminal, they end with Ctrl+D), or the ITEMs after
+"--". A choice is confirmed with OK, Enter or a double-click.
 
 Options (default in brackets):
   --caption=TEXT          window caption [empty]
   --title=TEXT            title shown above the list [no title]
   --multi                 several items may be selected; all selected items are written,
-                          in the order shown [one item]
+                          in the order shown, or the current item when none is [one item]
   --sort                  show the items sorted, case-insensitively [input order]
   --ok-label=TEXT         caption of the OK button [OK]
   --cancel-label=TEXT     caption of the Cancel button [Cancel]
@@ -196,7 +237,7 @@ Options (default in brackets):
   --position=center|default|X,Y
                           centred on the screen, where the window manager puts new
                           windows, or the frame's top-left corner at X,Y [center]
-  --double-click-accepts  a double-click on an item confirms, as OK does [off]
+  --double-click-accepts  kept for older scripts: a double-click confirms anyway [on]
   --select=N              start on the item at input position N (0 is the first line),
                           also when sorted [the first item shown]
   --print-index           write the chosen items' input positions (0 is the first line)
@@ -204,6 +245,10 @@ Options (default in brackets):
   --modeless              keep the list up, always on top, and write each double-clicked
                           item at once; ends when the window is closed (OK and Cancel do
                           nothing there) [one modal choice]
+  --select-text=TEXT      start on the first item whose text is exactly TEXT (bytes); none
+                          such is an error [the first item shown]
+  --timeout=S             cancel after S seconds (such as 10 or 0.5), modal or --modeless,
+                          with exit status 5 [no time limit]
   -0, --null              items are NUL-separated on input and output [newline]
       --max-input=SIZE    refuse more than SIZE bytes of input in all; a number with K, M
                           or G for KiB, MiB or GiB [1G]. One item over )") +
@@ -215,6 +260,6 @@ Options (default in brackets):
 
 Exit status: 0 chosen (or --modeless closed), 1 cancelled or closed, 2 usage, input or
 output error (a closed standard stream, a reader of the output that went away, input over
-a limit, no usable display), with one line on standard error. Nothing is written on
-cancel. A display is needed.)";
+a limit, no usable display), with one line on standard error, 5 the --timeout passed.
+Nothing is written on cancel. A display is needed.)";
 }

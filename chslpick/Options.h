@@ -32,8 +32,7 @@ struct PickOptions {
     bool Sizeable = false;
     bool ToolWindow = false;
     TDialogPosition Position = fposCenter;
-    int Left = 0, Top = 0; // under fposAbsolute
-    bool AcceptDblClick = false;
+    int Left = 0, Top = 0;     // under fposAbsolute
     std::optional<int> Select; // the input position of the item started on
 
     // How chslpick runs.
@@ -45,6 +44,10 @@ struct PickOptions {
     bool Version = false;
     // Set when the items come from the arguments after "--" instead of standard input.
     std::optional<std::vector<AnsiString>> ArgItems;
+
+    // For scripts: where to start, and how long to wait for the user.
+    std::optional<AnsiString> SelectText; // start on the first item with exactly this text
+    std::optional<unsigned> TimeoutMs;    // cancel the run after this long (exit status 5)
 };
 
 // Parses argv[1..]. Raises EUsage for an unknown option, a missing or bad value, or an

@@ -1,29 +1,44 @@
 // One modal choice: Execute, then the chosen item (or every selected one) on OK.
 #include "chslpick/Pick.h"
 #include "chslpick/RunErrors.h"
+#include "chslpick/Timeout.h"
+
+namespace {
+
+void AddCurrent(const TChooselet& chooser, const PickOptions& o, ChoiceWriter& out) {
+    if (o.PrintIndex)
+        out.AddPosition(chooser.ItemData());
+    else
+        out.AddText(chooser.SelectedItem());
+}
+
+// Every selected item in the order shown (each carries its input position as its value).
+void AddSelected(const TStrings& selected, const PickOptions& o, ChoiceWriter& out) {
+    for (int i = 0; i < selected.Count(); ++i) {
+        if (o.PrintIndex)
+            out.AddPosition(selected.Data(i));
+        else
+            out.AddText(selected.Strings(i));
+    }
+}
+
+} // namespace
 
 int RunModal(TChooselet& chooser, const PickOptions& o, ChoiceWriter& out) {
     RunErrors errors(chooser);
+    const RunTimeout timeout(chooser, o.TimeoutMs);
     const int result = chooser.Execute();
     errors.ThrowIfFailed();
-    if (result != mrOk) return kExitCancelled;
+    if (result != mrOk) return timeout.Expired() ? kExitTimeout : kExitCancelled;
 
-    if (o.MultiSel) {
-        // Every selected item in the order shown (each carries its input position as its
-        // value); none selected writes nothing.
-        const TStrings& selected = *chooser.SelectedItems();
-        for (int i = 0; i < selected.Count(); ++i) {
-            if (o.PrintIndex)
-                out.AddPosition(selected.Data(i));
-            else
-                out.AddText(selected.Strings(i));
-        }
+    // With nothing selected the current item is the choice, as in a single choice; OK
+    // without a current item chooses nothing.
+    const TStrings& selected = *chooser.SelectedItems();
+    if (o.MultiSel && selected.Count() > 0) {
+        AddSelected(selected, o, out);
     } else {
-        if (chooser.ItemIndex() < 0) return kExitCancelled; // OK without a current item
-        if (o.PrintIndex)
-            out.AddPosition(chooser.ItemData());
-        else
-            out.AddText(chooser.SelectedItem());
+        if (chooser.ItemIndex() < 0) return kExitCancelled;
+        AddCurrent(chooser, o, out);
     }
     out.Flush();
     return kExitChosen;

@@ -4,6 +4,7 @@
 #include "chslpick/Pick.h"
 #include "chslpick/ReaderWatch.h"
 #include "chslpick/RunErrors.h"
+#include "chslpick/Timeout.h"
 
 #include <unistd.h>
 
@@ -41,6 +42,7 @@ int RunModeless(TChooselet& chooser, const PickOptions& o, ChoiceWriter& out) {
     DoubleClickWriter writer(chooser, o, out, errors);
     chooser.SetOnDblClickItem(TDblClickItemEvent(&writer, &DoubleClickWriter::DblClickItem));
     const ReaderWatch watch(STDOUT_FILENO);
+    const RunTimeout timeout(chooser, o.TimeoutMs);
     chooser.Show();
     while (!errors.Failed()) {
         const TSelectForm* form = chooser.FormInstance();
@@ -50,5 +52,5 @@ int RunModeless(TChooselet& chooser, const PickOptions& o, ChoiceWriter& out) {
     chooser.Hide();
     chooser.SetOnDblClickItem({});
     errors.ThrowIfFailed();
-    return kExitChosen;
+    return timeout.Expired() ? kExitTimeout : kExitChosen;
 }

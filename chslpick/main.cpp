@@ -24,6 +24,11 @@ void CheckNeededStreams(const ClosedStreams& closed, const PickOptions& o) {
         throw EInput(std::string("cannot read standard input: ") + kClosedStreamReason);
 }
 
+// Someone who runs the program at a terminal without a pipe learns why nothing shows yet.
+void HintAtTerminalInput() {
+    if (isatty(STDIN_FILENO)) WriteNotice("reading items from the terminal; end with Ctrl+D");
+}
+
 int Run(const ClosedStreams& closed, int argc, char** argv) {
     const PickOptions o = ParseOptions(argc, argv);
     CheckNeededStreams(closed, o);
@@ -41,6 +46,7 @@ int Run(const ClosedStreams& closed, int argc, char** argv) {
         AddItems(*o.ArgItems, *chooser->PickItems());
         Application->Initialize();
     } else {
+        HintAtTerminalInput();
         InputReader reader(*chooser->PickItems(), o.NulSeparated ? '\0' : '\n',
                            InputLimits{.Total = o.MaxInput});
         PrepareWindowSystem();

@@ -14,6 +14,7 @@ import argparse
 import concurrent.futures
 import json
 import os
+import pty
 import queue
 import re
 import select
@@ -55,11 +56,18 @@ TIMEOUT = 15  # seconds for any one wait
 # display's environment); closed: standard streams the program starts without ("stdin",
 # "stdout", "stderr"); stdout="broken": a pipe whose reader is gone before the start;
 # listener: a TCP port that is not an X server ("silent" or "http") is the display; wait:
-# seconds for any one wait in this row.
+# seconds for any one wait in this row; took: (least, most) seconds from the start to the exit.
 
 class FromFile:
     def __init__(self, path):
         self.path = path
+
+
+class Typed:
+    """Standard input is a terminal on which these bytes are typed, then Ctrl+D."""
+
+    def __init__(self, data):
+        self.data = data
 
 
 class Pattern:
@@ -75,10 +83,10 @@ class Pattern:
 
 
 def row(name, args, input=None, steps=(), out=b"", status=0, err=None, display=True, env=None,
-        closed=(), stdout=None, listener=None, wait=None):
+        closed=(), stdout=None, listener=None, wait=None, took=None):
     return dict(name=name, args=list(args), input=input, steps=list(steps), out=out,
                 status=status, err=err, display=display, env=env or {}, closed=list(closed),
-                stdout=stdout, listener=listener, wait=wait)
+                stdout=stdout, listener=listener, wait=wait, took=took)
 
 
 BROKEN_PIPE = r"chslpick: cannot write to standard output: Broken pipe"
@@ -134,8 +142,6 @@ ROWS = [
     row("buttons-none-enter-does-nothing-then-double-click",
         ["--buttons=none", "--double-click-accepts"], ABCD,
         [("key", "Return"), ("dblclick", 2)], b"c\n"),
-    row("buttons-none-needs-a-way-to-confirm", ["--buttons=none"], ABCD, status=2,
-        err=r"chslpick: --buttons=none needs --double-click-accepts.*", display=False),
     row("double-click-accepts", ["--double-click-accepts"], ABCD, [("dblclick", 3)], b"d\n"),
     row("title-moves-the-list", ["--title=Pick one", "--double-click-accepts"], ABCD,
         [("dblclick-titled", 1)], b"b\n"),
@@ -152,6 +158,36 @@ ROWS = [
     row("size-and-position", ["--width=300", "--height=200", "--position=40,30", "--tool-window",
                               "--sizeable"], ABCD,
         [("geometry", (40, 30), (292, 176)), ("key", "Return")], b"a\n"),
+    # For scripts: a double-click confirms without asking; --multi with nothing selected takes
+    # the current item; where to start by text; a time limit; typing the items at a terminal.
+    row("double-click-accepts-by-default", [], ABCD, [("dblclick", 3)], b"d\n"),
+    row("buttons-none-double-click-confirms", ["--buttons=none"], ABCD, [("dblclick", 2)],
+        b"c\n"),
+    row("multi-nothing-selected-takes-the-current-item", ["--multi"], ABCD, [("key", "Return")],
+        b"a\n"),
+    row("multi-nothing-selected-print-index-sorted", ["--multi", "--sort", "--print-index",
+                                                      "--select=0"], b"b\na\nc\n",
+        [("key", "Return")], b"0\n"),
+    # Sorted: a, b, then two, Two, Two (equal without case, in input order); the first that is
+    # exactly "Two" is input line 2.
+    row("select-text-first-exact-match-sorted", ["--select-text=Two", "--sort", "--print-index"],
+        b"two\nb\nTwo\na\nTwo\n", [("key", "Return")], b"2\n"),
+    row("select-text-then-down", ["--select-text=b"], ABCD, [("key", "Down"), ("key", "Return")],
+        b"c\n"),
+    row("select-text-not-found-refused", ["--select-text=B"], ABCD, status=2,
+        err=r"chslpick: --select-text=B: no item has exactly this text"),
+    row("select-and-select-text-refused", ["--select=1", "--select-text=b"], ABCD, status=2,
+        err=r"chslpick: --select and --select-text .*", display=False),
+    row("timeout-cancels-with-status-5", ["--timeout=0.5"], ABCD, out=b"", status=5,
+        took=(0.5, 8)),
+    row("timeout-modeless-keeps-what-was-written", ["--modeless", "--timeout=3"], ABCD,
+        [("dblclick", 1), ("line", b"b\n")], b"b\n", 5, took=(3, 12)),
+    row("choice-before-the-timeout", ["--timeout=60"], ABCD, [("key", "Return")], b"a\n"),
+    row("timeout-zero-refused", ["--timeout=0"], ABCD, status=2,
+        err=r"chslpick: --timeout=0: must be a number of seconds greater than 0.*",
+        display=False),
+    row("terminal-input-hint", [], Typed(b"one\ntwo\n"), [("key", "Down"), ("key", "Return")],
+        b"two\n", err=r"chslpick: reading items from the terminal; end with Ctrl\+D"),
     # The modeless stream: each double-click arrives at once; closing ends with 0.
     row("modeless-streams-double-clicks", ["--modeless"], ABCD,
         [("dblclick", 1), ("line", b"b\n"), ("dblclick", 3), ("line", b"d\n"), ("close",)],
@@ -211,7 +247,7 @@ ROWS = [
 HELP_OPTIONS = ["--caption", "--title", "--multi", "--sort", "--ok-label", "--cancel-label",
                 "--buttons", "--width", "--height", "--sizeable", "--tool-window", "--position",
                 "--double-click-accepts", "--select", "--print-index", "--modeless", "-0",
-                "--max-input", "--help", "--version"]
+                "--max-input", "--help", "--version", "--select-text", "--timeout"]
 
 
 # ---- running one row (inside its display when it needs one)
@@ -253,8 +289,11 @@ class Program:
             redirects = " ".join(CLOSE_REDIRECTS[s] for s in r["closed"])
             cmd = ["sh", "-c", 'exec "$@" ' + redirects, "sh"] + cmd
         data = r["input"].bytes() if isinstance(r["input"], Pattern) else r["input"]
+        typed = None
         if isinstance(data, FromFile):
             stdin = open(data.path, "rb")
+        elif isinstance(data, Typed):
+            typed, stdin = pty.openpty()
         else:
             stdin = subprocess.PIPE if data is not None else subprocess.DEVNULL
         broken = None
@@ -264,8 +303,15 @@ class Program:
         self.proc = subprocess.Popen(cmd, env=env, stdin=stdin,
                                      stdout=broken if broken is not None else subprocess.PIPE,
                                      stderr=subprocess.PIPE)
+        self.started = time.monotonic()
         if broken is not None:
             os.close(broken)
+        if typed is not None:
+            # Typed on the terminal: the lines, then Ctrl+D at the start of a line. The
+            # terminal's echo is left unread; it is far smaller than the terminal's buffer.
+            os.close(stdin)
+            os.write(typed, data.data + b"\x04")
+            self.terminal = typed
         if isinstance(data, bytes):
             threading.Thread(target=self._feed, args=(data,), daemon=True).start()
         self.chunks = queue.Queue()
@@ -325,6 +371,7 @@ class Program:
         except subprocess.TimeoutExpired:
             self.proc.kill()
             status = "timeout"
+        self.took = time.monotonic() - self.started
         rest = [self.pending]  # joined once: a 100 MB output comes in thousands of chunks
         while True:
             chunk = self.chunks.get(timeout=TIMEOUT)
@@ -423,6 +470,8 @@ def run_row(binary, r):
         problems.append("step failed: %s" % e)
         prog.proc.kill()
     status, out, err = prog.finish()
+    if r["took"] and not r["took"][0] <= prog.took <= r["took"][1]:
+        problems.append("exited after %.2f s, expected %s to %s s" % ((prog.took,) + r["took"]))
     return dict(status=status, out=summary(out), err=err.decode("utf-8", "replace"),
                 problems=problems)
 

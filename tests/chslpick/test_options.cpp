@@ -1,0 +1,130 @@
+// chslpick's command line: the options for scripts (--select-text, --timeout and the switches
+// whose meaning changed), as a table of arguments and what they ask for or why they are refused.
+
+#include "chslpick/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+PickOptions Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "chslpick");
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    return ParseOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+struct Accepted {
+    const char* Name;
+    std::vector<std::string> Args;
+    std::function<void(const PickOptions&)> Check;
+};
+
+void PrintTo(const Accepted& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class OptionsAccepted : public ::testing::TestWithParam<Accepted> {};
+
+TEST_P(OptionsAccepted, AsTheyAskFor) {
+    GetParam().Check(Parse(GetParam().Args));
+}
+
+void TimeoutIs(const PickOptions& o, unsigned ms) {
+    ASSERT_TRUE(o.TimeoutMs.has_value());
+    EXPECT_EQ(*o.TimeoutMs, ms);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OptionsAccepted,
+    ::testing::Values(
+        Accepted{"NoTimeoutByDefault", {}, [](auto& o) { EXPECT_FALSE(o.TimeoutMs); }},
+        Accepted{"WholeSeconds", {"--timeout=10"}, [](auto& o) { TimeoutIs(o, 10000); }},
+        Accepted{
+            "HalfASecondAsNextArgument", {"--timeout", "0.5"}, [](auto& o) { TimeoutIs(o, 500); }},
+        Accepted{"NoWholePart", {"--timeout=.25"}, [](auto& o) { TimeoutIs(o, 250); }},
+        Accepted{"NoFraction", {"--timeout=5."}, [](auto& o) { TimeoutIs(o, 5000); }},
+        Accepted{
+            "BelowAMillisecondRoundsUp", {"--timeout=0.0001"}, [](auto& o) { TimeoutIs(o, 1); }},
+        Accepted{"PartOfAMillisecondRoundsUp",
+                 {"--timeout=1.0005"},
+                 [](auto& o) { TimeoutIs(o, 1001); }},
+        Accepted{"TrailingZerosBelowAMillisecond",
+                 {"--timeout=2.0010000"},
+                 [](auto& o) { TimeoutIs(o, 2001); }},
+        Accepted{"TheLongestATimerCounts",
+                 {"--timeout=2147483.647"},
+                 [](auto& o) { TimeoutIs(o, 2147483647); }},
+        Accepted{"SelectTextKeepsItsBytes",
+                 {"--select-text", "-x caf\xe9\r"},
+                 [](auto& o) { EXPECT_EQ(o.SelectText, AnsiString("-x caf\xe9\r")); }},
+        Accepted{"SelectTextMayBeEmpty",
+                 {"--select-text="},
+                 [](auto& o) { EXPECT_EQ(o.SelectText, AnsiString()); }},
+        Accepted{"NoSelectTextByDefault", {}, [](auto& o) { EXPECT_FALSE(o.SelectText); }},
+        Accepted{"DoubleClickSwitchStillAccepted", {"--double-click-accepts"}, [](auto&) {}},
+        Accepted{"ButtonsNoneAloneAccepted",
+                 {"--buttons=none"},
+                 [](auto& o) { EXPECT_EQ(o.Buttons, bpNone); }}),
+    [](const auto& row) { return std::string(row.param.Name); });
+
+struct Refused {
+    const char* Name;
+    std::vector<std::string> Args;
+    const char* Message; // the whole line, without the program's name
+};
+
+void PrintTo(const Refused& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class OptionsRefused : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(OptionsRefused, WithTheirReason) {
+    try {
+        Parse(GetParam().Args);
+        FAIL() << "accepted";
+    } catch (const EUsage& e) {
+        EXPECT_STREQ(e.what(), GetParam().Message);
+    }
+}
+
+#define CHSL_BAD_TIMEOUT(v)                                                                        \
+    "--timeout=" v ": must be a number of seconds greater than 0, such as 10 or 0.5 (at most "     \
+    "2147483)"
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OptionsRefused,
+    ::testing::Values(
+        Refused{"TimeoutZero", {"--timeout=0"}, CHSL_BAD_TIMEOUT("0")},
+        Refused{"TimeoutZeroWithDecimals", {"--timeout=0.000"}, CHSL_BAD_TIMEOUT("0.000")},
+        Refused{"TimeoutEmpty", {"--timeout="}, CHSL_BAD_TIMEOUT("")},
+        Refused{"TimeoutOnlyAPoint", {"--timeout=."}, CHSL_BAD_TIMEOUT(".")},
+        Refused{"TimeoutNegative", {"--timeout=-1"}, CHSL_BAD_TIMEOUT("-1")},
+        Refused{"TimeoutExponent", {"--timeout=1e3"}, CHSL_BAD_TIMEOUT("1e3")},
+        Refused{"TimeoutInfinite", {"--timeout=inf"}, CHSL_BAD_TIMEOUT("inf")},
+        Refused{"TimeoutHex", {"--timeout=0x10"}, CHSL_BAD_TIMEOUT("0x10")},
+        Refused{"TimeoutTwoPoints", {"--timeout=1.2.3"}, CHSL_BAD_TIMEOUT("1.2.3")},
+        Refused{"TimeoutSpace", {"--timeout= 1"}, CHSL_BAD_TIMEOUT(" 1")},
+        Refused{"TimeoutAMillisecondTooLong",
+                {"--timeout=2147483.648"},
+                CHSL_BAD_TIMEOUT("2147483.648")},
+        Refused{"TimeoutManyDigits",
+                {"--timeout=99999999999999999999"},
+                CHSL_BAD_TIMEOUT("99999999999999999999")},
+        Refused{"TimeoutWithoutValue", {"--timeout"}, "option --timeout needs a value"},
+        Refused{"SelectTextWithoutValue", {"--select-text"}, "option --select-text needs a value"},
+        Refused{"SelectAndSelectText",
+                {"--select-text=a", "--select=0"},
+                "--select and --select-text name the item to start on: give one of them"},
+        Refused{"DoubleClickSwitchTakesNoValue",
+                {"--double-click-accepts=no"},
+                "option --double-click-accepts takes no value"}),
+    [](const auto& row) { return std::string(row.param.Name); });
+
+} // namespace
