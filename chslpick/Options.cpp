@@ -84,7 +84,7 @@ unsigned ParseSeconds(std::string_view option, std::string_view text) {
     if (ms == 0 || ms > kMostMs)
         throw EUsage(std::string(option) + "=" + std::string(text) +
                      ": must be a number of seconds greater than 0, such as 10 or 0.5 (at most "
-                     "2147483)");
+                     "2147483.647)");
     return static_cast<unsigned>(ms);
 }
 

@@ -32,7 +32,7 @@ public:
     const TNotifyEvent& OnTimer() const { return FOnTimer; }
     void SetOnTimer(const TNotifyEvent& v);
 
-    /// Whether the count is running: Enabled, Interval above 0 and OnTimer assigned.
+    /// Whether the timer is set to count: Enabled, Interval above 0 and OnTimer assigned.
     bool Running() const;
     void Loaded() override;
 

@@ -96,7 +96,7 @@ TEST_P(OptionsRefused, WithTheirReason) {
 
 #define CHSL_BAD_TIMEOUT(v)                                                                        \
     "--timeout=" v ": must be a number of seconds greater than 0, such as 10 or 0.5 (at most "     \
-    "2147483)"
+    "2147483.647)"
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OptionsRefused,
