@@ -35,8 +35,8 @@ CHSL_EVENT(TDblClickItemEvent, TObject* /*Sender*/, int /*index*/, AnsiString /*
 class TChooselet;
 
 /// Makes the chooser's library ready in this program: registers the classes a description may
-/// name (TLabel, TButton, TListBox, TSelectForm, TChooselet) and installs the Qt widgetset as the
-/// window system, unless the program installed one of its own. Cheap and idempotent. A host need
+/// name (TLabel, TButton, TListBox, TEdit, TTimer, TSelectForm, TChooselet) and installs the Qt
+/// widgetset as the window system, unless the program installed one of its own. Cheap and idempotent. A host need
 /// not call it: the start-up object calls it before main (Startup.cpp: part of the shared
 /// library, or linked with the static ones), and every chooser and selection window calls it
 /// again when made.
