@@ -36,10 +36,10 @@ class TChooselet;
 
 /// Makes the chooser's library ready in this program: registers the classes a description may
 /// name (TLabel, TButton, TListBox, TEdit, TTimer, TSelectForm, TChooselet) and installs the Qt
-/// widgetset as the window system, unless the program installed one of its own. Cheap and idempotent. A host need
-/// not call it: the start-up object calls it before main (Startup.cpp: part of the shared
-/// library, or linked with the static ones), and every chooser and selection window calls it
-/// again when made.
+/// widgetset as the window system, unless the program installed one of its own. Cheap and
+/// idempotent. A host need not call it: the start-up object calls it before main (Startup.cpp: part
+/// of the shared library, or linked with the static ones), and every chooser and selection window
+/// calls it again when made.
 CHSL_API void InstallChslet();
 
 // ---- the button layout rule, usable without any window ----
