@@ -1,13 +1,17 @@
 // Forms on the Qt widgetset: how long a modal form with a list box of a million items takes
-// from ShowModal to its first paint, what filling a list that has a window costs, and what
-// one very long item costs each paint.
+// from ShowModal to its first paint, what filling a list that has a window costs, what a
+// repaint of a screenful of rows costs (plain ones, and ones that hold control characters),
+// and what one very long item costs each paint and each tooltip.
 // Runs on Qt's offscreen platform unless a display is set.
 
 #include "controls/Forms.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -62,6 +66,10 @@ struct TListForm {
     }
 };
 
+QAbstractItemView* ViewOf(TListBox* list) {
+    return dynamic_cast<QAbstractItemView*>(dynamic_cast<QWidget*>(list->Peer()));
+}
+
 void ShowModalToFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
         TListForm f;
@@ -69,9 +77,7 @@ void ShowModalToFirstPaint(benchmark::State& state) {
         f.list->SetItemIndex(500000);
         f.form.HandleNeeded();
         TFirstPaint hook(f.form);
-        dynamic_cast<QAbstractItemView*>(dynamic_cast<QWidget*>(f.list->Peer()))
-            ->viewport()
-            ->installEventFilter(&hook);
+        ViewOf(f.list)->viewport()->installEventFilter(&hook);
         const Clock::time_point start = Clock::now();
         f.form.ShowModal();
         state.SetIterationTime(std::chrono::duration<double>(hook.painted - start).count());
@@ -103,8 +109,7 @@ void PaintOneLongItem(benchmark::State& state) {
     f.list->SetItemIndex(0);
     f.form.Show();
     Application->ProcessMessages();
-    QWidget* viewport =
-        dynamic_cast<QAbstractItemView*>(dynamic_cast<QWidget*>(f.list->Peer()))->viewport();
+    QWidget* viewport = ViewOf(f.list)->viewport();
     for (auto _ : state)
         viewport->repaint();
     f.form.Hide();
@@ -115,5 +120,48 @@ BENCHMARK(PaintOneLongItem)
     ->Arg(100'000'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// One repaint of a shown list of a million items, a screenful of them in view: plain texts
+// (0), and texts that each hold a tab (1), whose control character is shown as a mark.
+void RepaintAScreenful(benchmark::State& state) {
+    std::vector<AnsiString> texts = MillionTexts();
+    if (state.range(0) == 1)
+        for (AnsiString& t : texts)
+            t[4] = '\t';
+    TListForm f;
+    f.list->Items()->SetTexts(texts);
+    f.list->SetItemIndex(500000);
+    f.form.Show();
+    Application->ProcessMessages();
+    QWidget* viewport = ViewOf(f.list)->viewport();
+    for (auto _ : state)
+        viewport->repaint();
+    f.form.Hide();
+}
+BENCHMARK(RepaintAScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The tooltip event of the mouse resting on one long item (100 bytes, 1 MiB, 100 MB), to the
+// tooltip shown.
+void HoverOneLongItem(benchmark::State& state) {
+    TListForm f;
+    f.list->Items()->Add(AnsiString(static_cast<size_t>(state.range(0)), 'W'));
+    f.form.Show();
+    Application->ProcessMessages();
+    QAbstractItemView* view = ViewOf(f.list);
+    const QPoint at = view->visualRect(view->model()->index(0, 0)).center();
+    for (auto _ : state) {
+        QHelpEvent event(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+    state.counters["tip_chars"] = static_cast<double>(QToolTip::text().size());
+    QToolTip::hideText();
+    f.form.Hide();
+}
+BENCHMARK(HoverOneLongItem)
+    ->Arg(100)
+    ->Arg(1 << 20)
+    ->Arg(100'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 } // namespace

@@ -5,8 +5,11 @@
 #include "qt/Dispatch.h"
 #include "qt/ListModel.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QToolTip>
 
 namespace chsl::qt {
 
@@ -227,6 +230,36 @@ void QtListBoxPeer::mouseDoubleClickEvent(QMouseEvent* e) {
     Forward([&] {
         if (FBox) FBox->UserDblClick();
     });
+}
+
+// ---- the tooltip of an item too wide for its row
+
+bool QtListBoxPeer::viewportEvent(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QtUniformListView::viewportEvent(e);
+    const auto* help = static_cast<QHelpEvent*>(e);
+    const QModelIndex index = indexAt(help->pos());
+    const QString tip =
+        index.isValid() && !RowTextFits(index) ? FModel->TipText(index.row()) : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        e->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+    }
+    return true;
+}
+
+// Measured as the style draws a row's text: the displayed text within the text area less the
+// text margins on both sides.
+bool QtListBoxPeer::RowTextFits(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    option.text = index.data(Qt::DisplayRole).toString();
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const QRect area = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return option.fontMetrics.horizontalAdvance(option.text) <= area.width() - 2 * margin;
 }
 
 } // namespace chsl::qt

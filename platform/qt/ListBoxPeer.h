@@ -6,6 +6,9 @@
 // time (also on the current item); each keyboard move of the current item or change of the
 // selection raises it once; a double-click raises OnDblClick after the click of its first
 // press. Changes pushed from the model raise nothing.
+//
+// An item that its row cannot show whole (its shown text wider than the row's text area)
+// shows its text in a tooltip while the mouse rests on it; an item that fits shows none.
 
 #include "controls/StdCtrls.h"
 #include "qt/UniformListView.h"
@@ -39,8 +42,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
 private:
+    bool RowTextFits(const QModelIndex& index) const;
     void PushMode();
     void PushCurrent(bool scroll);
     void PushSelection();

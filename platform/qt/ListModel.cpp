@@ -1,27 +1,10 @@
 #include "qt/ListModel.h"
 
-#include "qt/Convert.h"
+#include "qt/ItemText.h"
 
 #include <QSize>
 
 namespace chsl::qt {
-
-namespace {
-
-// No list is wide enough to show more of an item than this: a longer item is shown, measured
-// and elided from this prefix (cut at a character's start) and an ellipsis, so its cost per
-// paint does not grow with its length. The model keeps the whole text.
-constexpr size_t kShownBytes = 4096;
-
-QString ShownText(std::string_view text) {
-    if (text.size() <= kShownBytes) return ToQString(text);
-    size_t cut = kShownBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut; // not inside a UTF-8 sequence
-    return ToQString(text.substr(0, cut)) + QChar(0x2026);
-}
-
-} // namespace
 
 QtListModel::QtListModel(TListBox& box, QObject* parent)
     : QAbstractListModel(parent), FBox(&box), FRows(box.ViewCount()) {}
@@ -43,12 +26,17 @@ QVariant QtListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return ShownText(FBox->Items()->StringView(FBox->ViewItem(row)));
+        return ShownItemText(FBox->Items()->StringView(FBox->ViewItem(row)));
     case Qt::SizeHintRole:
         return QSize(0, FBox->ItemHeight());
     default:
         return {};
     }
+}
+
+QString QtListModel::TipText(int row) const {
+    if (!FBox || row < 0 || row >= FRows || row >= FBox->ViewCount()) return {};
+    return ItemTipText(FBox->Items()->StringView(FBox->ViewItem(row)));
 }
 
 Qt::ItemFlags QtListModel::flags(const QModelIndex& index) const {

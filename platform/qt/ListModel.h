@@ -1,9 +1,9 @@
 #pragma once
 // The adapter that lets a QListView read a list box's items where they are: no copy, no
 // widget per item. Its rows are the positions of the list box's view (the items its filter
-// shows), and the changes it follows are given in them. Text reaches Qt as UTF-8 (invalid bytes
-// show replacement marks); the list box's bytes never change. Every row has the list box's
-// ItemHeight.
+// shows), and the changes it follows are given in them. Text is shown as qt/ItemText.h says
+// (control characters as pictures, a bounded prefix); the list box's bytes never change. Every
+// row has the list box's ItemHeight.
 
 #include "controls/StdCtrls.h"
 #include "rtl/Namespaces.h"
@@ -30,6 +30,8 @@ public:
     // all rows (which drops the view's selection).
     bool ItemsChanged(const TStringsChange& change);
     void Reload();
+    // The tooltip text of a row (qt/ItemText.h), empty outside the rows.
+    QString TipText(int row) const;
 
 private:
     TListBox* FBox;
