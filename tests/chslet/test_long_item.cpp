@@ -1,10 +1,12 @@
-// A very long item: the window shows and measures a bounded part of it, the chooser hands
-// back every byte.
+// Long and odd items: the window shows and measures a bounded part of a very long item, and
+// control characters as their pictures; the chooser hands back every byte as it was.
 #include "support/Chooser.h"
 #include "support/Input.h"
+#include "support/Print.h"
 #include "support/Windows.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 
 #include <gtest/gtest.h>
 
@@ -35,5 +37,55 @@ TEST(LongItem, IsShownFromAPrefixAndComesBackWhole) {
     EXPECT_EQ(chooser->SelectedItem().size(), longText.size());
     EXPECT_EQ(chooser->SelectedItem(), longText);
 }
+
+struct OddCase {
+    const char* proves;
+    AnsiString item;
+    const char* shown; // UTF-8
+    bool byKey;        // chosen with Down and Enter, else with a click and OK
+};
+[[maybe_unused]] void PrintTo(const OddCase& c, std::ostream* os) {
+    *os << c.proves;
+}
+
+class OddItem : public ::testing::TestWithParam<OddCase> {};
+
+TEST_P(OddItem, ShowsItsControlCharactersAsPicturesAndComesBackUnchanged) {
+    const OddCase& c = GetParam();
+    TComponent owner(nullptr);
+    auto* chooser = new TChooselet(&owner);
+    chooser->PickItems()->Add("first");
+    chooser->PickItems()->Add(c.item);
+    QString shown, spoken;
+    const int result = ExecuteWith(*chooser, [&](TSelectForm& f) {
+        QAbstractItemView* view = ListView(f.SelectList);
+        shown = view->model()->index(1, 0).data().toString();
+        spoken = QAccessible::queryAccessibleInterface(view)->child(1)->text(QAccessible::Name);
+        if (c.byKey) {
+            ClickItem(*f.SelectList, 0);
+            KeyTo(f, Qt::Key_Down);
+            KeyTo(f, Qt::Key_Return);
+        } else {
+            ClickItem(*f.SelectList, 1);
+            ClickOn(*f.okbtn);
+        }
+    });
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(shown, QString::fromUtf8(c.shown));
+    EXPECT_EQ(spoken, QString::fromUtf8(c.shown));
+    EXPECT_EQ(chooser->ItemIndex(), 1);
+    EXPECT_EQ(chooser->SelectedItem(), c.item);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OddItem,
+                         ::testing::Values(OddCase{"TabByKey", "a\tb", "a\u2409b", true},
+                                           OddCase{"NewlineAndCarriageReturnByClick", "one\r\ntwo",
+                                                   "one\u240D\u240Atwo", false},
+                                           OddCase{"OtherControlBytesAndDelete",
+                                                   AnsiString("\x01\x1b[0m\x7f\0", 7),
+                                                   "\u2401\u241B[0m\u2421\u2400", true},
+                                           OddCase{"InvalidUtf8KeepsItsReplacementMark",
+                                                   "caf\xE9\t", "caf\uFFFD\u2409", false}),
+                         [](const auto& p) { return std::string(p.param.proves); });
 
 } // namespace

@@ -102,6 +102,8 @@ ROWS = [
         [("key", "Return")], b"caf\xe9\r\n"),
     row("non-utf8-second-item", [], b"caf\xe9\r\n\xff\xfe\x80\nplain\n",
         [("key", "Down"), ("key", "Return")], b"\xff\xfe\x80\n"),
+    row("tab-and-control-bytes-kept", [], b"plain\na\tb\x01\x1b[0m\x7f\r\n",
+        [("key", "Down"), ("key", "Return")], b"a\tb\x01\x1b[0m\x7f\r\n"),
     row("final-line-without-newline", [], b"one\ntwo", [("key", "End"), ("key", "Return")],
         b"two\n"),
     row("nul-separated-in-and-out", ["-0"], b"one\0two\nlines\0three",

@@ -1,6 +1,7 @@
 // Reading items the list cannot show whole: an item wider than its row shows its text in a
 // tooltip (bounded for a very long item, markup shown as text), one that fits shows none;
-// control characters are shown, measured and read out as their pictures.
+// control characters are shown and measured as their pictures, while sorting and filtering
+// use the bytes. (The chooser's tests hold the pictures against the bytes handed back.)
 
 #include "support/Input.h"
 #include "support/Print.h"
@@ -10,7 +11,6 @@
 #include <QtTest/QTest>
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QTextDocumentFragment>
@@ -137,17 +137,19 @@ TEST_F(ItemTips, AMouseRestingOnAWideItemShowsItsTip) {
     EXPECT_EQ(ShownTip(), QString::fromStdString(text));
 }
 
-TEST_F(ItemTips, ControlCharactersShowAsPicturesAndComeBackUnchanged) {
-    const AnsiString text = "tab\there\nnew\rcr\x01\x1f\x7f";
-    const QString shown = QString::fromUtf8("tab\u2409here\u240Anew\u240Dcr\u2401\u241F\u2421");
-    const int row = AddItem(text);
-    EXPECT_EQ(view->model()->index(row, 0).data().toString(), shown);
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(view);
-    ASSERT_GT(a->childCount(), row);
-    EXPECT_EQ(a->child(row)->text(QAccessible::Name), shown);
-    ClickItem(*list, row);
-    EXPECT_EQ(list->ItemIndex(), row);
-    EXPECT_EQ(list->Items()->Strings(row), text);
+TEST_F(ItemTips, SortAndFilterUseTheBytesNotThePictures) {
+    list->Items()->Clear();
+    for (const char* text : {"a0", "a\x01", "b\tc"})
+        list->Items()->Add(text);
+    list->SetSorted(true); // the byte 0x01 sorts before "0"; its picture U+2401 would not
+    EXPECT_EQ(RowsShown(view),
+              (QStringList{QString::fromUtf8("a\u2401"), "a0", QString::fromUtf8("b\u2409c")}));
+    list->SetFilter("\t"); // a tab, as typed into the item: the rows are the filter's view
+    EXPECT_EQ(RowsShown(view), QStringList{QString::fromUtf8("b\u2409c")});
+    EXPECT_EQ(TipOn(0), QString());
+    ClickItem(*list, 0);
+    EXPECT_EQ(list->ItemIndex(), 2);
+    EXPECT_EQ(list->Items()->Strings(list->ItemIndex()), "b\tc");
 }
 
 } // namespace
