@@ -153,7 +153,7 @@ void HoverOneLongItem(benchmark::State& state) {
         QHelpEvent event(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
         QApplication::sendEvent(view->viewport(), &event);
     }
-    state.counters["tip_chars"] = static_cast<double>(QToolTip::text().size());
+    state.counters["tip_html_chars"] = static_cast<double>(QToolTip::text().size());
     QToolTip::hideText();
     f.form.Hide();
 }
