@@ -32,7 +32,8 @@ protected:
         Pump();
     }
 
-    // The lines of ListBox1, and that the main form's list shows the same.
+    // The lines of ListBox1, and that the main form's list shows the same (a newline in a name
+    // as its picture, U+240A).
     std::vector<std::string> Collected() const {
         std::vector<std::string> lines;
         for (int i = 0; i < form->ListBox1->Items()->Count(); ++i)
@@ -40,7 +41,8 @@ protected:
         auto* view = dynamic_cast<QAbstractItemView*>(WidgetOf(form->ListBox1));
         QStringList expected;
         for (const std::string& s : lines)
-            expected << QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+            expected << QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()))
+                            .replace(QLatin1Char('\n'), QChar(0x240A));
         EXPECT_EQ(RowsShown(view), expected);
         return lines;
     }
