@@ -102,6 +102,24 @@ const std::vector<TipCase> kTipCases = {
     {"MarkupIsShownAsText",
      [](const QWidget* view) { return "<b>bold</b> &amp; " + TextWiderThan(view, 200, 260); },
      [](const QString& tip) { EXPECT_TRUE(tip.startsWith(QStringLiteral("<b>bold</b> &amp; "))); }},
+    {"ALongSentenceBreaksAfterItsSpaces",
+     [](const QWidget*) {
+         AnsiString text;
+         for (int i = 0; i < 60; ++i)
+             text += "word" + std::to_string(i) + " ";
+         return text;
+     },
+     [](const QString& tip) {
+         const QStringList lines = tip.split(QLatin1Char('\n'));
+         ASSERT_GT(lines.size(), 2);
+         for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+             EXPECT_LE(lines[i].size(), 100);
+             EXPECT_TRUE(lines[i].endsWith(QLatin1Char(' '))) << lines[i].toStdString();
+             EXPECT_GT(lines[i].size(), 50);
+         }
+         EXPECT_TRUE(lines.join(QString()).startsWith(QStringLiteral("word0 word1 ")));
+         EXPECT_TRUE(lines.join(QString()).endsWith(QStringLiteral(" word59 ")));
+     }},
     {"AMegabyteItemGivesABoundedTip", [](const QWidget*) { return AnsiString(1 << 20, 'x'); },
      [](const QString& tip) {
          EXPECT_LE(tip.size(), 2000 + 1 + 2000 / 100);
