@@ -8,7 +8,9 @@
 namespace chsl::qt {
 
 QtTimerPeer::QtTimerPeer(TTimer& timer) : FTimer(&timer) {
-    setTimerType(Qt::CoarseTimer);
+    // A coarse timer may fire up to 5 % early; an interval is a promise not to fire before it
+    // (chslpick's --timeout=3 must not cancel at 2.9 s), so the precise kind.
+    setTimerType(Qt::PreciseTimer);
     connect(this, &QTimer::timeout, this, &QtTimerPeer::Fire);
     Sync();
 }
