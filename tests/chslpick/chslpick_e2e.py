@@ -520,6 +520,14 @@ def check(r, got, version):
     return problems
 
 
+def leak_options():
+    """LSAN_OPTIONS for the programs under test: the caller's, and the suppressions of what
+    the libraries keep for the life of the process on a real display."""
+    supp = "print_suppressions=0:suppressions=" + os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
+    return ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), supp]))
+
+
 def outer(args):
     rows = [r for r in ROWS if not args.rows or r["name"] in args.rows]
     unknown = set(args.rows) - {r["name"] for r in ROWS}
@@ -529,9 +537,7 @@ def outer(args):
     os.chmod(runtime, 0o700)
     base_env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
     base_env.pop("QT_QPA_PLATFORM", None)
-    supp = "print_suppressions=0:suppressions=" + os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
-    base_env["LSAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), supp]))
+    base_env["LSAN_OPTIONS"] = leak_options()
 
     def one(r):
         cmd = [sys.executable, os.path.abspath(__file__), "--binary", args.binary,

@@ -1,0 +1,302 @@
+#!/usr/bin/env python3
+"""chslpick and chsldemo on Qt's wayland platform, driven as a user would drive them: keys and
+clicks from xdotool into the X window that shows a private weston's screen, the programs' windows
+found on screenshots of it. Run inside tests/xvfb/with-xvfb.sh and tests/wayland/with-weston.sh:
+
+    wayland_test.py --chslpick PATH --chsldemo PATH [CASE...]
+
+The programs get no X display, so they cannot fall back to X11. Wayland lets no client place its
+window or keep it on top: those options must still run quietly. Exit status 0 when every case
+passes; the cases run one after another, each program alone on the screen. With
+WAYLAND_TEST_SHOTS=DIR a failed case leaves a screenshot there.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # nothing left behind in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "chslpick"))
+import chslpick_e2e as e2e  # noqa: E402  (the chooser's geometry, the program runner, the checks)
+from chslpick_e2e import ABCD, row  # noqa: E402
+
+TIMEOUT = 15  # seconds for any one wait
+WINDOW = os.environ.get("WESTON_WINDOW", "")
+NO_X = {"DISPLAY": None}  # the programs under test see Wayland only
+
+# Qt draws the frame itself on a compositor that does not (weston): a 30 pixel caption bar and
+# 3 pixel borders, the close box centred 18 pixels from the right edge, 14 below the top.
+FRAME = (3, 30, 3, 3)  # left, top, right, bottom
+CLOSE_BOX = (-18, 14)  # from the frame's top right corner
+
+# ---- weston's screen
+
+
+class Shot:
+    """One screenshot of weston's screen: RGB bytes and a mask of the magenta background."""
+
+    _IS_255 = bytes(1 if i == 255 else 0 for i in range(256))
+    _IS_0 = bytes(1 if i == 0 else 0 for i in range(256))
+
+    def __init__(self):
+        ppm = e2e.run(["import", "-window", WINDOW, "-depth", "8", "ppm:-"]).stdout
+        magic, w, h, _, self.rgb = ppm.split(maxsplit=4)
+        self.w, self.h = int(w), int(h)
+        n = self.w * self.h
+        r, g, b = (self.rgb[i::3] for i in range(3))
+        bits = (int.from_bytes(r.translate(self._IS_255), "big")
+                & int.from_bytes(g.translate(self._IS_0), "big")
+                & int.from_bytes(b.translate(self._IS_255), "big"))
+        self.background = bits.to_bytes(n, "big")  # 1 where the pixel is background
+
+    def frame(self):
+        """The rectangle (x0, y0, x1, y1) that holds every window, or None. Rows and columns
+        with only a few pixels of something (the pointer) do not count."""
+        rows = [y for y in range(self.h)
+                if self.w - self.background[y * self.w:(y + 1) * self.w].count(1) > 32]
+        cols = [x for x in range(self.w) if self.h - self.background[x::self.w].count(1) > 32]
+        if not rows or not cols:
+            return None
+        return cols[0], rows[0], cols[-1] + 1, rows[-1] + 1
+
+    def pixels(self, rect):
+        x0, y0, x1, y1 = rect
+        return b"".join(self.rgb[(y * self.w + x0) * 3:(y * self.w + x1) * 3] for y in range(y0, y1))
+
+
+class Window:
+    """A program's window where weston put it: its frame and the client area inside it."""
+
+    def __init__(self, frame):
+        self.frame = frame
+        x0, y0, x1, y1 = frame
+        self.origin = (x0 + FRAME[0], y0 + FRAME[1])
+        self.client_size = (x1 - x0 - FRAME[0] - FRAME[2], y1 - y0 - FRAME[1] - FRAME[3])
+
+    def at(self, x, y):
+        """Screen coordinates of a client point."""
+        return self.origin[0] + x, self.origin[1] + y
+
+    def client_rect(self, x0, y0, x1, y1):
+        ox, oy = self.origin
+        return ox + x0, oy + y0, ox + x1, oy + y1
+
+
+def keep_shot(name):
+    """On a failure: the screen as it was, kept as NAME.png in $WAYLAND_TEST_SHOTS if set."""
+    if os.environ.get("WAYLAND_TEST_SHOTS"):
+        e2e.run(["import", "-window", WINDOW,
+                 os.path.join(os.environ["WAYLAND_TEST_SHOTS"], name + ".png")])
+
+
+def wait_until(what, probe):
+    """probe() every 50 ms until it gives something true; that, or an AssertionError."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        got = probe()
+        if got:
+            return got
+        if time.monotonic() > deadline:
+            raise AssertionError("no %s within %d s" % (what, TIMEOUT))
+        time.sleep(0.05)
+
+
+def wait_window(size=None):
+    """The screen's one window once it stands still (the same frame on two screenshots) and,
+    when given, its client area has that size."""
+    last = [None]
+
+    def settled():
+        frame = Shot().frame()
+        steady, last[0] = frame is not None and frame == last[0], frame
+        if steady and (size is None or Window(frame).client_size == size):
+            return Window(frame)
+        return None
+
+    return wait_until("window" + (" of client size %dx%d" % size if size else ""), settled)
+
+
+def wait_empty():
+    wait_until("empty screen", lambda: Shot().frame() is None)
+
+
+def xdotool(*args):
+    e2e.run(["xdotool"] + [str(a) for a in args])
+
+
+def point(x, y):
+    xdotool("mousemove", "--window", WINDOW, x, y)
+
+
+def click(x, y, times=1):
+    point(x, y)
+    xdotool("click", "--repeat", times, "--delay", 60, 1)
+
+
+def drag(start, end, steps=8):
+    point(*start)
+    xdotool("mousedown", 1)
+    for i in range(1, steps + 1):
+        point(start[0] + (end[0] - start[0]) * i // steps, start[1] + (end[1] - start[1]) * i // steps)
+        time.sleep(0.02)
+    xdotool("mouseup", 1)
+
+
+def close_box(window):
+    x1, y0 = window.frame[2], window.frame[1]
+    click(x1 + CLOSE_BOX[0], y0 + CLOSE_BOX[1])
+
+
+# ---- chslpick: a table of runs, each checked as chslpick_e2e checks its rows (standard output,
+# exit status, and nothing at all on standard error)
+
+DEFAULT_CLIENT = (272, 243)  # 280 x 270 outer less the nominal frame
+OK_FROM_CORNER = (DEFAULT_CLIENT[0] - e2e.BOTTOM_OK[0], DEFAULT_CLIENT[1] - e2e.BOTTOM_OK[1])
+
+
+def do_step(step, window, prog, problems):
+    kind = step[0]
+    if kind == "key":
+        xdotool("key", "--delay", 40, step[1])
+    elif kind in ("click", "dblclick"):
+        click(*window.at(*e2e.item_center(step[1])), times=2 if kind == "dblclick" else 1)
+    elif kind == "click-at":
+        click(*window.at(*step[1]))
+    elif kind == "click-from-corner":  # a point given from the bottom right, wherever that is
+        (w, h), (dx, dy) = window.client_size, step[1]
+        click(*window.at(w - dx, h - dy))
+    elif kind == "line":
+        got = prog.read_exactly(len(step[1]))
+        if got != step[1]:
+            problems.append("streamed %r, expected %r" % (got, step[1]))
+    elif kind == "close":
+        close_box(window)
+    elif kind == "grip":  # drag the size grip by (dx, dy) from its middle: the window follows
+        (w, h), (dx, dy) = window.client_size, step[1]
+        drag(window.at(w - 8, h - 8), window.at(w - 8 + dx, h - 8 + dy))
+        window = wait_window((w + dx, h + dy))
+    else:
+        raise ValueError(kind)
+    return window
+
+
+def pick(name, args, steps, out, status=0, client=DEFAULT_CLIENT):
+    """A run of chslpick on the four lines a to d; client: its window's client size at first."""
+    return dict(row(name, args, ABCD, steps, out, status), client=client)
+
+
+PICK_ROWS = [
+    pick("enter-takes-current-item", [], [("key", "Return")], b"a\n"),
+    pick("down-enter-takes-second", [], [("key", "Down"), ("key", "Return")], b"b\n"),
+    pick("escape-cancels", [], [("key", "Down"), ("key", "Escape")], b"", 1),
+    pick("click-then-ok", [], [("click", 2), ("click-at", e2e.BOTTOM_OK)], b"c\n"),
+    pick("double-click-accepts", ["--double-click-accepts"], [("dblclick", 3)], b"d\n"),
+    pick("close-box-cancels", [], [("key", "Down"), ("close",)], b"", 1),
+    # The buttons follow the corner: OK is found at its new place.
+    pick("grip-makes-it-bigger", ["--sizeable"],
+         [("key", "Down"), ("grip", (60, 40)), ("click-from-corner", OK_FROM_CORNER)], b"b\n"),
+    # Wayland places windows itself and keeps none on top: asked for, quietly not done. A tool
+    # window's nominal caption is narrower, so its client area is 3 pixels higher.
+    pick("absolute-position-tool-window", ["--position=40,30", "--tool-window", "--sizeable"],
+         [("key", "End"), ("key", "Return")], b"d\n", client=(272, 246)),
+    pick("modeless-on-top-streams-double-clicks", ["--modeless"],
+         [("dblclick", 1), ("line", b"b\n"), ("dblclick", 2), ("line", b"c\n"), ("close",)],
+         b"b\nc\n"),
+]
+
+
+def run_pick(binary, r):
+    r["env"] = dict(NO_X, **r["env"])
+    prog = e2e.Program(binary, r, "chslpick-wayland-" + r["name"])
+    problems = []
+    try:
+        window = wait_window()
+        if window.client_size != r["client"]:
+            problems.append("client size %dx%d, expected %dx%d"
+                            % (window.client_size + r["client"]))
+        for step in r["steps"]:
+            window = do_step(step, window, prog, problems)
+    except (AssertionError, subprocess.SubprocessError) as e:
+        problems.append("step failed: %s" % e)
+        keep_shot(r["name"])
+        prog.proc.kill()
+    status, out, err = prog.finish()
+    got = dict(status=status, out=e2e.summary(out), err=err.decode("utf-8", "replace"),
+               problems=problems)
+    return e2e.check(r, got, "")
+
+
+# ---- chsldemo: the main form, a modal car dialog run from it, the end
+
+DEMO_CLIENT = (241, 301)  # 249 x 328 outer less the nominal frame
+DEMO_BUTTON1 = (8 + 64, 48 + 12)  # "Select your car"
+DEMO_LABEL3 = (80, 80, 200, 93)  # shows the chosen car
+
+
+def run_demo(binary):
+    env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+    proc = subprocess.Popen([binary, "/nonexistent"], env=env, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    problems = []
+    try:
+        main = wait_window(DEMO_CLIENT)
+        label = main.client_rect(*DEMO_LABEL3)
+        blank = Shot().pixels(label)
+        if len(set(blank[i:i + 3] for i in range(0, len(blank), 3))) != 1:
+            problems.append("Label3 is not blank at the start")
+        click(*main.at(*DEMO_BUTTON1))
+        wait_until("car dialog", lambda: Shot().frame() != main.frame)
+        xdotool("key", "--delay", 40, "Down", "Down", "Return")
+        wait_until("car dialog to close and Label3 to show the car",
+                   lambda: (s := Shot()).frame() == main.frame and s.pixels(label) != blank)
+        close_box(main)
+        status = proc.wait(timeout=TIMEOUT)
+        if status != 0:
+            problems.append("exit status %d" % status)
+    except (AssertionError, subprocess.SubprocessError) as e:
+        problems.append("step failed: %s" % e)
+        keep_shot("chsldemo")
+        proc.kill()
+        proc.wait()
+    out, err = proc.communicate()
+    if out or err:
+        problems.append("output %r, errors %r" % (out, err))
+    return problems
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--chslpick", required=True)
+    ap.add_argument("--chsldemo", required=True)
+    ap.add_argument("cases", nargs="*")
+    args = ap.parse_args()
+    if not WINDOW:
+        sys.exit("run it inside tests/wayland/with-weston.sh")
+    cases = [(r["name"], lambda r=r: run_pick(args.chslpick, r)) for r in PICK_ROWS]
+    cases.append(("chsldemo-main-form-and-car-dialog", lambda: run_demo(args.chsldemo)))
+    unknown = set(args.cases) - {name for name, _ in cases}
+    if unknown:
+        sys.exit("unknown cases: %s" % sorted(unknown))
+    os.environ["LSAN_OPTIONS"] = e2e.leak_options()
+    xdotool("windowactivate", "--sync", WINDOW)  # the keyboard goes to weston's screen
+    failed = 0
+    started = time.monotonic()
+    for name, case in cases:
+        if args.cases and name not in args.cases:
+            continue
+        t = time.monotonic()
+        wait_empty()  # each program alone on the screen
+        problems = case()
+        print("%s %-48s %5.1fs" % ("FAIL" if problems else "ok  ", name, time.monotonic() - t),
+              flush=True)
+        for p in problems:
+            print("       " + p)
+        failed += bool(problems)
+    print("%d failed (%.1fs)" % (failed, time.monotonic() - started))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
