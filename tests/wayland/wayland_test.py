@@ -182,13 +182,20 @@ def do_step(step, window, prog, problems):
     return window
 
 
-def pick(name, args, steps, out, status=0, client=DEFAULT_CLIENT):
+def pick(name, args, steps, out, status=0, client=DEFAULT_CLIENT, env=None):
     """A run of chslpick on the four lines a to d; client: its window's client size at first."""
-    return dict(row(name, args, ABCD, steps, out, status), client=client)
+    return dict(row(name, args, ABCD, steps, out, status, env=env), client=client)
 
 
 PICK_ROWS = [
     pick("enter-takes-current-item", [], [("key", "Return")], b"a\n"),
+    # Qt finds the compositor by itself: without an X display, and in a Wayland session that
+    # has one (XWayland) too.
+    pick("wayland-without-x-unasked", [], [("key", "Return")], b"a\n",
+         env={"QT_QPA_PLATFORM": None, "XDG_SESSION_TYPE": None}),
+    pick("wayland-session-beside-x-unasked", [], [("key", "Return")], b"a\n",
+         env={"QT_QPA_PLATFORM": None, "XDG_SESSION_TYPE": "wayland",
+              "DISPLAY": lambda env: env["DISPLAY"]}),
     pick("down-enter-takes-second", [], [("key", "Down"), ("key", "Return")], b"b\n"),
     pick("escape-cancels", [], [("key", "Down"), ("key", "Escape")], b"", 1),
     pick("click-then-ok", [], [("click", 2), ("click-at", e2e.BOTTOM_OK)], b"c\n"),
