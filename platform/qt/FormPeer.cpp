@@ -162,6 +162,9 @@ void QtFormPeer::ShowWindow(bool modal) {
         ApplySize();
         ApplyPosition();
         show();
+        if (QWindow* w = windowHandle())
+            connect(w, &QWindow::windowStateChanged, this, &QtFormPeer::WindowStateChanged,
+                    Qt::UniqueConnection);
         BringToFront();
     }
 
@@ -187,8 +190,22 @@ void QtFormPeer::BringToFront() {
     static const bool canRaise = QGuiApplication::platformName() != QLatin1String("offscreen") &&
                                  QGuiApplication::platformName() != QLatin1String("minimal");
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (FMinimizedUnseen) { // Wayland has no request that undoes it: it comes back as a new window
+        FMinimizedUnseen = false;
+        const QSignalBlocker block(this);
+        hide();
+        show();
+    }
     if (canRaise) raise();
     activateWindow();
+}
+
+// On Wayland the compositor never reports a window minimised (Qt's own frame asks for it,
+// and Qt forgets it at the next configure), nor can the program undo it; the window would stay
+// away, and a modal one would leave the program's other windows blocked for good.
+void QtFormPeer::WindowStateChanged(Qt::WindowState state) {
+    static const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+    if (wayland && state == Qt::WindowMinimized) FMinimizedUnseen = true;
 }
 
 void QtFormPeer::NativeWindowLost() {

@@ -49,6 +49,7 @@ private:
     void ApplySizeLimits();
     void ApplyPosition();
     void ApplyTabOrder();
+    void WindowStateChanged(Qt::WindowState state);
     int HitTest(QPointF globalPos);
     bool OwnSurface(QPointF localPos) const;
 
@@ -58,7 +59,8 @@ private:
     QPoint FDragStart;
     QSize FDragSize;
     Qt::Edges FDragEdges;
-    QPointer<QWidget> FReturnTo; // the window that was active before a modal show
+    bool FMinimizedUnseen = false; // minimised on Wayland, where nothing tells or undoes it
+    QPointer<QWidget> FReturnTo;   // the window that was active before a modal show
 };
 
 } // namespace chsl::qt

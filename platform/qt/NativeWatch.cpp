@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xproto.h>
 
@@ -32,6 +33,12 @@ constexpr uint16_t kXI2ButtonPress = 4;
 QWidget* TopLevelOfNativeWindow(xcb_window_t id) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->testAttribute(Qt::WA_WState_Created) && w->internalWinId() == id) return w;
+    return nullptr;
+}
+
+QWidget* TopLevelOfWindow(const QWindow* window) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (window && w->windowHandle() == window) return w;
     return nullptr;
 }
 
@@ -76,22 +83,32 @@ private:
         if (auto* peer = qobject_cast<QtFormPeer*>(TopLevelOfNativeWindow(id)))
             Later(peer, [](QtFormPeer& p) { p.NativeWindowLost(); });
     }
-    static void Pressed(xcb_window_t id) {
-        auto* modal = qobject_cast<QtFormPeer*>(QApplication::activeModalWidget());
-        QWidget* pressed = TopLevelOfNativeWindow(id);
-        if (!modal || !pressed || pressed == modal || pressed->isAncestorOf(modal)) return;
-        if (pressed->windowModality() != Qt::NonModal) return; // not blocked by it
-        Later(modal, [](QtFormPeer& p) { p.BringToFront(); });
-    }
+    static void Pressed(xcb_window_t id) { ReturnToModal(TopLevelOfNativeWindow(id)); }
 };
 
 } // namespace
 
+void ReturnToModal(QWidget* blocked) {
+    auto* modal = qobject_cast<QtFormPeer*>(QApplication::activeModalWidget());
+    if (!modal || !blocked || blocked == modal || blocked->isAncestorOf(modal)) return;
+    if (blocked->windowModality() != Qt::NonModal) return; // not blocked by it
+    Later(modal, [](QtFormPeer& p) { p.BringToFront(); });
+}
+
 void WatchNativeWindows() {
-    static X11Watch* watch = nullptr;
-    if (watch || QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    watch = new X11Watch; // lives as long as the process, as the application does
-    QCoreApplication::instance()->installNativeEventFilter(watch);
+    static bool watching = false;
+    if (watching) return;
+    watching = true;
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb")) {
+        // Lives as long as the process, as the application does.
+        QCoreApplication::instance()->installNativeEventFilter(new X11Watch);
+    } else if (platform == QLatin1String("wayland")) {
+        // Wayland passes a client no input for a window that a modal one blocks, but the
+        // compositor still gives such a window the focus when the user clicks it.
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
+                         [](QWindow* focused) { ReturnToModal(TopLevelOfWindow(focused)); });
+    }
 }
 
 } // namespace chsl::qt

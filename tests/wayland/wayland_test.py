@@ -30,6 +30,7 @@ NO_X = {"DISPLAY": None}  # the programs under test see Wayland only
 # 3 pixel borders, the close box centred 18 pixels from the right edge, 14 below the top.
 FRAME = (3, 30, 3, 3)  # left, top, right, bottom
 CLOSE_BOX = (-18, 14)  # from the frame's top right corner
+MINIMISE_BOX = (-64, 14)
 
 # ---- weston's screen
 
@@ -60,6 +61,11 @@ class Shot:
         if not rows or not cols:
             return None
         return cols[0], rows[0], cols[-1] + 1, rows[-1] + 1
+
+    def column_extent(self, x):
+        """The first and the last row + 1 of what is not background in column x."""
+        rows = [y for y in range(self.h) if not self.background[y * self.w + x]]
+        return (rows[0], rows[-1] + 1) if rows else None
 
     def pixels(self, rect):
         x0, y0, x1, y1 = rect
@@ -144,9 +150,24 @@ def drag(start, end, steps=8):
     xdotool("mouseup", 1)
 
 
-def close_box(window):
+def frame_box(window, box):
     x1, y0 = window.frame[2], window.frame[1]
-    click(x1 + CLOSE_BOX[0], y0 + CLOSE_BOX[1])
+    click(x1 + box[0], y0 + box[1])
+
+
+def close_box(window):
+    frame_box(window, CLOSE_BOX)
+
+
+def window_over(below, client_size):
+    """The window of that client size that stands over the window below and is wider than it,
+    told apart from it by the columns where it stands out alone."""
+    width = client_size[0] + FRAME[0] + FRAME[2]
+    u = Shot().frame()
+    x0 = u[0] if u[0] < below.frame[0] else u[2] - width
+    shot = Shot()
+    y0, y1 = shot.column_extent(x0 if u[0] < below.frame[0] else u[2] - 1)
+    return Window((x0, y0, x0 + width, y1))
 
 
 # ---- chslpick: a table of runs, each checked as chslpick_e2e checks its rows (standard output,
@@ -238,8 +259,45 @@ def run_pick(binary, r):
 # ---- chsldemo: the main form, a modal car dialog run from it, the end
 
 DEMO_CLIENT = (241, 301)  # 249 x 328 outer less the nominal frame
+CAR_CLIENT = DEFAULT_CLIENT  # the car dialog: 280 x 270
 DEMO_BUTTON1 = (8 + 64, 48 + 12)  # "Select your car"
+DEMO_LABEL1 = (100, 12)  # a point on the main form that nothing answers
 DEMO_LABEL3 = (80, 80, 200, 93)  # shows the chosen car
+
+
+def uniform(pixels):
+    return len(set(pixels[i:i + 3] for i in range(0, len(pixels), 3))) == 1
+
+
+def open_car_dialog(main):
+    click(*main.at(*DEMO_BUTTON1))
+    wait_until("car dialog", lambda: Shot().frame() != main.frame)
+    return window_over(main, CAR_CLIENT)
+
+
+def demo_steps(main):
+    label = main.client_rect(*DEMO_LABEL3)
+    blank = Shot().pixels(label)
+    if not uniform(blank):
+        raise AssertionError("Label3 is not blank at the start")
+    dialog = open_car_dialog(main)
+    if dialog.client_size != CAR_CLIENT:
+        raise AssertionError("car dialog of client size %dx%d" % dialog.client_size)
+    xdotool("key", "--delay", 40, "Down", "Down", "Return")
+    wait_until("car dialog to close and Label3 to show the car",
+               lambda: (s := Shot()).frame() == main.frame and s.pixels(label) != blank)
+    chosen = Shot().pixels(label)
+    # Minimised by its frame's button, the modal dialog leaves the main form blocked; the
+    # main form getting the focus brings it back (Wayland lets the program tell nothing else).
+    frame_box(open_car_dialog(main), MINIMISE_BOX)
+    wait_until("car dialog to be minimised", lambda: Shot().frame() == main.frame)
+    click(*main.at(*DEMO_LABEL1))
+    wait_until("car dialog to come back", lambda: Shot().frame() != main.frame)
+    xdotool("key", "--delay", 40, "Escape")
+    wait_until("car dialog to close on Esc", lambda: Shot().frame() == main.frame)
+    if Shot().pixels(label) != chosen:
+        raise AssertionError("Esc changed Label3")
+    close_box(main)
 
 
 def run_demo(binary):
@@ -248,17 +306,7 @@ def run_demo(binary):
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     problems = []
     try:
-        main = wait_window(DEMO_CLIENT)
-        label = main.client_rect(*DEMO_LABEL3)
-        blank = Shot().pixels(label)
-        if len(set(blank[i:i + 3] for i in range(0, len(blank), 3))) != 1:
-            problems.append("Label3 is not blank at the start")
-        click(*main.at(*DEMO_BUTTON1))
-        wait_until("car dialog", lambda: Shot().frame() != main.frame)
-        xdotool("key", "--delay", 40, "Down", "Down", "Return")
-        wait_until("car dialog to close and Label3 to show the car",
-                   lambda: (s := Shot()).frame() == main.frame and s.pixels(label) != blank)
-        close_box(main)
+        demo_steps(wait_window(DEMO_CLIENT))
         status = proc.wait(timeout=TIMEOUT)
         if status != 0:
             problems.append("exit status %d" % status)
@@ -282,7 +330,7 @@ def main():
     if not WINDOW:
         sys.exit("run it inside tests/wayland/with-weston.sh")
     cases = [(r["name"], lambda r=r: run_pick(args.chslpick, r)) for r in PICK_ROWS]
-    cases.append(("chsldemo-main-form-and-car-dialog", lambda: run_demo(args.chsldemo)))
+    cases.append(("chsldemo-car-dialog-chosen-minimised-back", lambda: run_demo(args.chsldemo)))
     unknown = set(args.cases) - {name for name, _ in cases}
     if unknown:
         sys.exit("unknown cases: %s" % sorted(unknown))
