@@ -160,14 +160,32 @@ def close_box(window):
 
 
 def window_over(below, client_size):
-    """The window of that client size that stands over the window below and is wider than it,
-    told apart from it by the columns where it stands out alone."""
-    width = client_size[0] + FRAME[0] + FRAME[2]
-    u = Shot().frame()
-    x0 = u[0] if u[0] < below.frame[0] else u[2] - width
+    """The window of that client size that came up over the window below, found by what of it
+    stands out of that window: a side that stands out is the new window's own, and along the
+    other axis what stands out shows the new window whole."""
+    w, h = client_size[0] + FRAME[0] + FRAME[2], client_size[1] + FRAME[1] + FRAME[3]
     shot = Shot()
-    y0, y1 = shot.column_extent(x0 if u[0] < below.frame[0] else u[2] - 1)
-    return Window((x0, y0, x0 + width, y1))
+    bx0, by0, bx1, by1 = below.frame
+
+    def outside(counts):  # the first and last index that has more than the pointer
+        found = [i for i, n in enumerate(counts) if n > 32]
+        if not found:
+            raise AssertionError("no window stands out of the one at %s" % (below.frame,))
+        return found[0], found[-1] + 1
+
+    mask = shot.background
+    rows = [shot.w - mask[y * shot.w:(y + 1) * shot.w].count(1)
+            - (bx1 - bx0 - mask[y * shot.w + bx0:y * shot.w + bx1].count(1) if by0 <= y < by1 else 0)
+            for y in range(shot.h)]
+    cols = []
+    for x in range(shot.w):
+        column = mask[x::shot.w]
+        inside = by1 - by0 - column[by0:by1].count(1) if bx0 <= x < bx1 else 0
+        cols.append(shot.h - column.count(1) - inside)
+    (px0, px1), (py0, py1) = outside(cols), outside(rows)
+    x0 = px1 - w if px0 >= bx0 and px1 > bx1 else px0
+    y0 = py1 - h if py0 >= by0 and py1 > by1 else py0
+    return Window((x0, y0, x0 + w, y0 + h))
 
 
 # ---- chslpick: a table of runs, each checked as chslpick_e2e checks its rows (standard output,
@@ -263,16 +281,22 @@ CAR_CLIENT = DEFAULT_CLIENT  # the car dialog: 280 x 270
 DEMO_BUTTON1 = (8 + 64, 48 + 12)  # "Select your car"
 DEMO_LABEL1 = (100, 12)  # a point on the main form that nothing answers
 DEMO_LABEL3 = (80, 80, 200, 93)  # shows the chosen car
+DEMO_BUTTON2 = (8 + 44, 160 + 12)  # "Show selection"
+FILES_CLIENT = (192, 246)  # the file list: a tool window of 200 x 270
 
 
 def uniform(pixels):
     return len(set(pixels[i:i + 3] for i in range(0, len(pixels), 3))) == 1
 
 
+def open_window(main, button, client_size, what):
+    click(*main.at(*button))
+    wait_until(what, lambda: Shot().frame() != main.frame)
+    return window_over(main, client_size)
+
+
 def open_car_dialog(main):
-    click(*main.at(*DEMO_BUTTON1))
-    wait_until("car dialog", lambda: Shot().frame() != main.frame)
-    return window_over(main, CAR_CLIENT)
+    return open_window(main, DEMO_BUTTON1, CAR_CLIENT, "car dialog")
 
 
 def demo_steps(main):
@@ -297,6 +321,12 @@ def demo_steps(main):
     wait_until("car dialog to close on Esc", lambda: Shot().frame() == main.frame)
     if Shot().pixels(label) != chosen:
         raise AssertionError("Esc changed Label3")
+    # The modeless file list, minimised the same way, comes back at the next Show.
+    frame_box(open_window(main, DEMO_BUTTON2, FILES_CLIENT, "file list"), MINIMISE_BOX)
+    wait_until("file list to be minimised", lambda: Shot().frame() == main.frame)
+    files = open_window(main, DEMO_BUTTON2, FILES_CLIENT, "file list to come back")
+    close_box(files)
+    wait_until("file list to close", lambda: Shot().frame() == main.frame)
     close_box(main)
 
 
@@ -330,7 +360,7 @@ def main():
     if not WINDOW:
         sys.exit("run it inside tests/wayland/with-weston.sh")
     cases = [(r["name"], lambda r=r: run_pick(args.chslpick, r)) for r in PICK_ROWS]
-    cases.append(("chsldemo-car-dialog-chosen-minimised-back", lambda: run_demo(args.chsldemo)))
+    cases.append(("chsldemo-minimised-windows-come-back", lambda: run_demo(args.chsldemo)))
     unknown = set(args.cases) - {name for name, _ in cases}
     if unknown:
         sys.exit("unknown cases: %s" % sorted(unknown))
