@@ -238,7 +238,8 @@ PICK_ROWS = [
     pick("down-enter-takes-second", [], [("key", "Down"), ("key", "Return")], b"b\n"),
     pick("escape-cancels", [], [("key", "Down"), ("key", "Escape")], b"", 1),
     pick("click-then-ok", [], [("click", 2), ("click-at", e2e.BOTTOM_OK)], b"c\n"),
-    pick("double-click-accepts", ["--double-click-accepts"], [("dblclick", 3)], b"d\n"),
+    pick("double-click-accepts", [], [("dblclick", 3)], b"d\n"),
+    pick("timeout-ends-the-run", ["--timeout=1.5"], [], b"", 5),
     pick("close-box-cancels", [], [("key", "Down"), ("close",)], b"", 1),
     # The buttons follow the corner: OK is found at its new place.
     pick("grip-makes-it-bigger", ["--sizeable"],
