@@ -212,6 +212,11 @@ def do_step(step, window, prog, problems):
             problems.append("streamed %r, expected %r" % (got, step[1]))
     elif kind == "close":
         close_box(window)
+    elif kind == "tooltip":  # rest the pointer on an item: its tooltip stands out of the window
+        x, y = window.at(*e2e.item_center(step[1]))
+        point(x, y)
+        point(x + 1, y)
+        wait_until("tooltip", lambda: Shot().frame() != window.frame)
     elif kind == "grip":  # drag the size grip by (dx, dy) from its middle: the window follows
         (w, h), (dx, dy) = window.client_size, step[1]
         drag(window.at(w - 8, h - 8), window.at(w - 8 + dx, h - 8 + dy))
@@ -221,9 +226,13 @@ def do_step(step, window, prog, problems):
     return window
 
 
-def pick(name, args, steps, out, status=0, client=DEFAULT_CLIENT, env=None):
-    """A run of chslpick on the four lines a to d; client: its window's client size at first."""
-    return dict(row(name, args, ABCD, steps, out, status, env=env), client=client)
+def pick(name, args, steps, out, status=0, client=DEFAULT_CLIENT, env=None, input=ABCD):
+    """A run of chslpick (on the four lines a to d unless told); client: its window's client
+    size at first."""
+    return dict(row(name, args, input, steps, out, status, env=env), client=client)
+
+
+LONG_ITEM = b"word " * 200  # far wider than its row
 
 
 PICK_ROWS = [
@@ -240,6 +249,8 @@ PICK_ROWS = [
     pick("click-then-ok", [], [("click", 2), ("click-at", e2e.BOTTOM_OK)], b"c\n"),
     pick("double-click-accepts", [], [("dblclick", 3)], b"d\n"),
     pick("timeout-ends-the-run", ["--timeout=1.5"], [], b"", 5),
+    pick("long-item-tooltip", [], [("tooltip", 1), ("key", "End"), ("key", "Return")], b"c\n",
+         input=b"a\n" + LONG_ITEM + b"\nc\n"),
     pick("close-box-cancels", [], [("key", "Down"), ("close",)], b"", 1),
     # The buttons follow the corner: OK is found at its new place.
     pick("grip-makes-it-bigger", ["--sizeable"],
