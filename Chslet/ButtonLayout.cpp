@@ -45,6 +45,7 @@ void TSelectForm::ApplyButtonLayout() {
                                                  .OkHeight = okbtn->Height(),
                                                  .Layout = ButtonLayout});
     if (!r.Places) return;
+    if (filteredit) filteredit->SetWidth(r.ListWidth);
     SelectList->SetWidth(r.ListWidth);
     SelectList->SetHeight(r.ListHeight);
     if (r.HideButtons) {

@@ -25,6 +25,10 @@ const TClassInfo& TChooselet::StaticClass() {
             .Prop("OkCaption", &C::OkCaption, &C::SetOkCaption)
             .Prop("Sizeable", &C::Sizeable, &C::SetSizeable)
             .Prop("ToolWindow", &C::ToolWindow, &C::SetToolWindow)
+            .Prop("ShowFilter", &C::ShowFilter, &C::SetShowFilter)
+            .Default(0)
+            .Prop("EnterActivates", &C::EnterActivates, &C::SetEnterActivates)
+            .Default(0)
             .Prop("OnClickItem", &C::OnClickItem, &C::SetOnClickItem)
             .Prop("OnDblClickItem", &C::OnDblClickItem, &C::SetOnDblClickItem)
             .Build();
@@ -50,6 +54,11 @@ void TChooselet::SetWidth(int v) {
 
 void TChooselet::SetHeight(int v) {
     if (v > 180) FHeight = v;
+}
+
+void TChooselet::SetFilterText(const AnsiString& v) {
+    FFilterText = v;
+    FFilterTextSet = true;
 }
 
 } // namespace chsl

@@ -35,6 +35,7 @@ void TChooselet::BuildForm() {
     form->CloseOnDblClick = FAcceptDblClick;
     form->ButtonLayout = FButtonPosition;
     form->Chooser = this;
+    form->EnterActivates = FEnterActivates;
 
     switch (FDialogPosition) {
     case fposCenter:
@@ -77,6 +78,10 @@ void TChooselet::BuildForm() {
         list.SetHeight(list.Height() + t.Height() + kTitleGap);
         list.SetLeft(kEdgeMargin);
     }
+    // A start text set for this run is used once; any other run starts with an empty line.
+    const AnsiString startFilter = FFilterTextSet ? FFilterText : AnsiString();
+    FFilterTextSet = false;
+    if (FShowFilter) form->AddFilterLine(startFilter);
     form->ApplyButtonLayout();
     ++FBuildCount;
 }
@@ -110,11 +115,16 @@ int TChooselet::Execute() {
     form = FFormInstance.Get();
     CHSL_ASSERT(form, "BuildForm leaves a built form or raises");
     const int result = form->ShowModal();
-    if (self && form) CaptureResults(*form->SelectList);
+    if (self && form) CaptureResults(*form.Get());
     return result;
 }
 
-void TChooselet::CaptureResults(TListBox& list) {
+// The list's ItemIndex, Items and selection are those of the whole list whatever its filter
+// shows; a filter that hides every item leaves no current item. Hidden items keep their
+// selection, so a MultiSel choice gathered under several filters comes back whole.
+void TChooselet::CaptureResults(TSelectForm& form) {
+    FFilterText = form.filteredit ? form.filteredit->Text() : AnsiString();
+    TListBox& list = *form.SelectList;
     FItemIndex = list.ItemIndex();
     const int count = list.Items()->Count();
     if (FItemIndex >= 0 && FItemIndex < count) {

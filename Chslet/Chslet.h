@@ -76,6 +76,9 @@ public:
     TButton* okbtn = nullptr;
     TButton* cancelbtn = nullptr;
     TLabel* title = nullptr;
+    /// The filter line above the list (ShowFilter); null without one. Made by the build, not
+    /// by the description, so a form without it is the described one exactly.
+    TEdit* filteredit = nullptr;
 
     /// Set once by the chooser's build. Chooser owns nothing and reads null once the chooser
     /// is gone, so the item events of an orphaned window reach no one.
@@ -84,9 +87,16 @@ public:
     int MinTrackHeight = 0;
     TButtonPosition ButtonLayout = bpBottom;
     bool CloseOnDblClick = false;
+    /// Enter on the list (or the filter line) acts as a double-click in a modeless window or
+    /// one without buttons.
+    bool EnterActivates = false;
 
-    /// Places the list and the buttons for the current client size by ButtonLayout.
+    /// Places the list and the buttons for the current client size by ButtonLayout; the
+    /// filter line, when there is one, as wide as the list.
     void ApplyButtonLayout();
+    /// Puts the filter line where the list's top edge is and moves the list below it; the line
+    /// starts with `text`, already applied, and has the focus when the form is shown.
+    void AddFilterLine(const AnsiString& text);
     /// The size grip's square in client coordinates: the bottom-right corner, one scroll bar
     /// wide and one scroll arrow high.
     TRect GripRect();
@@ -95,6 +105,8 @@ public:
     void cancelbtnClick(TObject* Sender);
     void SelectListDblClick(TObject* Sender);
     void SelectListClick(TObject* Sender);
+    /// The filter line's OnChange: the list shows the items that hold every word of it.
+    void FilterEditChange(TObject* Sender);
 
 protected:
     void WndProc(TMessage& message) override;
@@ -104,6 +116,8 @@ private:
     void RelayoutOnSize(TMessage& message);  ///< WM_SIZE
     void HitTestSizeGrip(TMessage& message); ///< WM_NCHITTEST
     void LimitTrackSize(TMessage& message);  ///< WM_GETMINMAXINFO
+    void ActivateOnEnter(TMessage& message); ///< CM_DIALOGKEY
+    void KeepFocusOnFilterLine();
     bool Sizeable() const;
     template <class E> void RaiseItemEvent(const E& (TChooselet::*event)() const);
 };
@@ -154,6 +168,17 @@ public:
     void SetSizeable(bool v) { FSizeable = v; }
     bool ToolWindow() const { return FToolWindow; }
     void SetToolWindow(bool v) { FToolWindow = v; }
+    /// A filter line above the list: typing narrows the list to the items holding every
+    /// space-separated word (case folded as Sort compares), in the order shown; Up, Down,
+    /// PageUp, PageDown, Ctrl+Home and Ctrl+End move in the list while the line keeps the
+    /// focus. The results still name items of the whole list. Stored only when true.
+    bool ShowFilter() const { return FShowFilter; }
+    void SetShowFilter(bool v) { FShowFilter = v; }
+    /// Enter on the list of a modeless window (Show), or of a window without buttons, raises
+    /// OnDblClickItem for the current item as a double-click does (with AcceptDblClick, a
+    /// modal run without buttons then ends with mrOk). Stored only when true.
+    bool EnterActivates() const { return FEnterActivates; }
+    void SetEnterActivates(bool v) { FEnterActivates = v; }
     const TClickItemEvent& OnClickItem() const { return FOnClickItem; }
     void SetOnClickItem(const TClickItemEvent& v) { FOnClickItem = v; }
     const TDblClickItemEvent& OnDblClickItem() const { return FOnDblClickItem; }
@@ -190,11 +215,19 @@ public:
     TStringList* SelectedItems() const { return FSelectedItems.get(); }
     TItemData ItemData() const { return FItemData; }
 
+    /// The filter line's text (ShowFilter); public, not published. Set before a run, it is the
+    /// text that run starts with, already applied; only that run: the next build starts with
+    /// an empty line unless it is set again. After a modal run: the text the line held at the
+    /// end (empty without ShowFilter). A modeless window leaves it alone, as it leaves the
+    /// results.
+    const AnsiString& FilterText() const { return FFilterText; }
+    void SetFilterText(const AnsiString& v);
+
     TSelectForm* FormInstance() const { return FFormInstance.Get(); }
     int BuildCount() const { return FBuildCount; }
 
 private:
-    void CaptureResults(TListBox& list);
+    void CaptureResults(TSelectForm& form);
     void DestroyForm();
     TSelectForm* RunningForm() const; ///< the built window while Execute runs it, else null
     void EndRunOnDestroy();
@@ -220,6 +253,10 @@ private:
     TItemData FItemData = 0;
     bool FSizeable = false;
     bool FToolWindow = false;
+    bool FShowFilter = false;
+    bool FEnterActivates = false;
+    AnsiString FFilterText;
+    bool FFilterTextSet = false; ///< FFilterText is the next build's start, not a run's result
     TGuarded<TSelectForm> FFormInstance;
     int FBuildCount = 0;
     TClickItemEvent FOnClickItem;

@@ -37,12 +37,26 @@ void TSelectForm::cancelbtnClick(TObject*) {
 }
 
 void TSelectForm::SelectListDblClick(TObject*) {
+    KeepFocusOnFilterLine();
     if (CloseOnDblClick) SetModalResult(mrOk);
     RaiseItemEvent(&TChooselet::OnDblClickItem);
 }
 
 void TSelectForm::SelectListClick(TObject*) {
+    KeepFocusOnFilterLine();
     RaiseItemEvent(&TChooselet::OnClickItem);
+}
+
+// Where Enter confirms nothing (a modeless window, or one without buttons), EnterActivates
+// makes Enter on the list, or on the filter line that moves in it, a double-click of the
+// current item. Anywhere else Enter belongs to the buttons.
+void TSelectForm::ActivateOnEnter(TMessage& message) {
+    const bool onList = SelectList->Focused() || (filteredit && filteredit->Focused());
+    const bool confirmsNothing = !InModalRun() || ButtonLayout == bpNone;
+    if (message.WParam != VK_RETURN || !EnterActivates || !onList || !confirmsNothing)
+        return TForm::WndProc(message);
+    message.Result = 1;
+    SelectList->OnDblClick(SelectList); // may destroy this form: nothing touches it after
 }
 
 // Passes a click or double-click on to the chooser's event, with the chooser's owner as Sender.

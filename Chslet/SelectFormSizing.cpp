@@ -1,5 +1,6 @@
-// TSelectForm: the window messages that serve resizing — the least size, the size grip and
-// the re-placement of the controls after a size change.
+// TSelectForm: the window messages it handles — for resizing the least size, the size grip
+// and the re-placement of the controls after a size change; and the dialog keys, for Enter
+// as a double-click (ActivateOnEnter, SelectForm.cpp).
 #include "Chslet/Chslet.h"
 
 #include "controls/WinApi.h"
@@ -16,6 +17,8 @@ void TSelectForm::WndProc(TMessage& message) {
         return HitTestSizeGrip(message);
     case WM_GETMINMAXINFO:
         return LimitTrackSize(message);
+    case CM_DIALOGKEY:
+        return ActivateOnEnter(message);
     default:
         TForm::WndProc(message);
     }

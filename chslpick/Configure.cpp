@@ -60,6 +60,10 @@ void ConfigureChooser(TChooselet& chooser, const PickOptions& o) {
     chooser.SetTopPosition(o.Top);
     // A double-click confirms a modal choice; a modeless window writes the item instead.
     chooser.SetAcceptDblClick(!o.Modeless);
+    chooser.SetEnterActivates(o.Modeless); // Enter writes the current item, as a double-click
+    // The filter line.
+    chooser.SetShowFilter(o.ShowFilter);
+    if (o.Query) chooser.SetFilterText(*o.Query);
     const TStringList& items = *chooser.PickItems();
     if (const std::optional<int> start = StartPosition(items, o))
         chooser.SetItemIndex(DisplayPosition(items, *start, o.Sort));

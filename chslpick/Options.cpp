@@ -140,6 +140,14 @@ const std::vector<OptionDef>& OptionTable() {
         {"tool-window", false, [](PickOptions& o, std::string_view) { o.ToolWindow = true; }},
         {"position", true, [](PickOptions& o, std::string_view v) { ParsePosition(v, o); }},
         {"double-click-accepts", false, [](PickOptions&, std::string_view) {}}, // the default
+        // The filter line.
+        {"filter", false, [](PickOptions& o, std::string_view) { o.ShowFilter = true; }},
+        {"query", true,
+         [](PickOptions& o, std::string_view v) {
+             o.Query = AnsiString(v);
+             o.ShowFilter = true;
+         }},
+        {"print-query", false, [](PickOptions& o, std::string_view) { o.PrintQuery = true; }},
         {"select", true,
          [](PickOptions& o, std::string_view v) {
              o.Select = ParseInt("--select", v, 0, 2147483647,
@@ -170,6 +178,9 @@ const OptionDef& FindOption(std::string_view name) {
 void CheckCombination(const PickOptions& o) {
     if (o.Select && o.SelectText)
         throw EUsage("--select and --select-text name the item to start on: give one of them");
+    if (o.PrintQuery && o.Modeless)
+        throw EUsage("--print-query needs a modal choice: --modeless writes each item as it "
+                     "is chosen, with no first line for the query");
 }
 
 } // namespace
@@ -238,13 +249,20 @@ Options (default in brackets):
                           centred on the screen, where the window manager puts new
                           windows, or the frame's top-left corner at X,Y [center]
   --double-click-accepts  kept for older scripts: a double-click confirms anyway [on]
+  --filter                show a filter line above the list: typing narrows the list to
+                          the items holding every space-separated word (ASCII letters
+                          without case); Up, Down, PageUp, PageDown, Ctrl+Home and Ctrl+End
+                          move in the list; Enter confirms, Esc cancels [no filter line]
+  --query=TEXT            start the filter line with TEXT (implies --filter) [empty]
+  --print-query           on OK, write the filter line's text first, then the choice (on
+                          OK with nothing shown, the text alone, exit status 1) [off]
   --select=N              start on the item at input position N (0 is the first line),
                           also when sorted [the first item shown]
   --print-index           write the chosen items' input positions (0 is the first line)
                           instead of their text [text]
   --modeless              keep the list up, always on top, and write each double-clicked
-                          item at once; ends when the window is closed (OK and Cancel do
-                          nothing there) [one modal choice]
+                          item (or the current one on Enter) at once; ends when the window
+                          is closed (OK and Cancel do nothing there) [one modal choice]
   --select-text=TEXT      start on the first item whose text is exactly TEXT (bytes); none
                           such is an error [the first item shown]
   --timeout=S             cancel after S seconds (such as 10 or 0.5), modal or --modeless,

@@ -35,6 +35,11 @@ struct PickOptions {
     int Left = 0, Top = 0;     // under fposAbsolute
     std::optional<int> Select; // the input position of the item started on
 
+    // The filter line.
+    bool ShowFilter = false;         // --filter, and implied by --query
+    std::optional<AnsiString> Query; // the text the filter line starts with
+    bool PrintQuery = false;         // the filter text is the first line written on OK
+
     // How chslpick runs.
     bool PrintIndex = false;
     bool Modeless = false;

@@ -30,6 +30,7 @@ int RunModal(TChooselet& chooser, const PickOptions& o, ChoiceWriter& out) {
     const int result = chooser.Execute();
     errors.ThrowIfFailed();
     if (result != mrOk) return timeout.Expired() ? kExitTimeout : kExitCancelled;
+    if (o.PrintQuery) out.AddText(chooser.FilterText()); // first, as the fuzzy finders do
 
     // With nothing selected the current item is the choice, as in a single choice; OK
     // without a current item chooses nothing.
@@ -37,7 +38,10 @@ int RunModal(TChooselet& chooser, const PickOptions& o, ChoiceWriter& out) {
     if (o.MultiSel && selected.Count() > 0) {
         AddSelected(selected, o, out);
     } else {
-        if (chooser.ItemIndex() < 0) return kExitCancelled;
+        if (chooser.ItemIndex() < 0) { // OK without a current item: only the query, if asked
+            out.Flush();
+            return kExitCancelled;
+        }
         AddCurrent(chooser, o, out);
     }
     out.Flush();

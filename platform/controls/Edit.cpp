@@ -13,6 +13,7 @@ const TClassInfo& TEdit::StaticClass() {
             .Prop("ParentFont", &TControl::ParentFont, &TControl::SetParentFont)
             .Prop("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder)
             .Prop("Text", &TEdit::Text, &TEdit::SetText)
+            .Prop("TextHint", &TEdit::TextHint, &TEdit::SetTextHint)
             .Prop("Visible", &TControl::Visible, &TControl::SetVisible)
             .Prop("OnChange", &TEdit::OnChange, &TEdit::OnChange)
             .Build();
@@ -31,6 +32,12 @@ TEdit::~TEdit() {
 void TEdit::SetText(const AnsiString& v) {
     if (v == FText) return;
     FText = v;
+    SyncPeer(TPeerSync::Caption);
+}
+
+void TEdit::SetTextHint(const AnsiString& v) {
+    if (v == FTextHint) return;
+    FTextHint = v;
     SyncPeer(TPeerSync::Caption);
 }
 

@@ -307,13 +307,17 @@ TButton* TForm::FindButton(const TWinControl& parent, TDialogKey key) const {
 
 // Enter clicks the focused button, else the Default button; Esc the Cancel button. A button
 // that cannot take the focus (hidden, disabled) takes no key.
-bool TForm::DialogKey(TDialogKey key) {
+bool TForm::ClickDialogButton(TDialogKey key) {
     TButton* target = nullptr;
     if (key == TDialogKey::Enter) target = dynamic_cast<TButton*>(FocusedControl(*this));
     if (!target) target = FindButton(*this, key);
     if (!target || !target->CanFocus()) return false;
     target->Click();
     return true;
+}
+
+bool TForm::DialogKey(TDialogKey key) {
+    return Perform(CM_DIALOGKEY, key == TDialogKey::Enter ? VK_RETURN : VK_ESCAPE, 0) != 0;
 }
 
 // ---- messages
@@ -328,6 +332,10 @@ void TForm::WndProc(TMessage& m) {
     case WM_GETMINMAXINFO:
     case WM_SIZE:
         m.Result = 0;
+        return;
+    case CM_DIALOGKEY:
+        m.Result =
+            ClickDialogButton(m.WParam == VK_RETURN ? TDialogKey::Enter : TDialogKey::Escape);
         return;
     default:
         TWinControl::WndProc(m);

@@ -120,14 +120,16 @@ public:
 
     /// WM_ERASEBKGND fills the client area with Color on the given device context (Result
     /// 1); WM_NCHITTEST answers HTCLIENT; WM_GETMINMAXINFO leaves the record; WM_SIZE
-    /// does nothing more. A form class overrides this and calls TForm::WndProc.
+    /// does nothing more; CM_DIALOGKEY clicks the button the key belongs to (Result 1 when
+    /// it did). A form class overrides this and calls TForm::WndProc.
     void WndProc(TMessage& m) override;
 
     // ---- the window system's side
     /// The size limits: the system's defaults (ptMaxTrackSize: the screen), then the
     /// form's answer to WM_GETMINMAXINFO.
     MINMAXINFO SizeLimits();
-    /// Enter or Esc for the form's buttons; true when a button was clicked.
+    /// Enter or Esc, sent to the form as CM_DIALOGKEY; true when the key was used (by
+    /// default: a button was clicked).
     bool DialogKey(TDialogKey key);
     /// The user resized or moved the window, or asked to close it.
     void UserResized(int clientWidth, int clientHeight);
@@ -155,6 +157,7 @@ private:
     void PlaceForShow();
     void CenterOn(const TRect& area);
     TButton* FindButton(const TWinControl& parent, TDialogKey key) const;
+    bool ClickDialogButton(TDialogKey key);
     TWinControl* FocusedControl(const TWinControl& parent) const;
 
     TFormBorderStyle FBorderStyle = bsSizeable;

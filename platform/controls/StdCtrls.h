@@ -175,6 +175,10 @@ public:
 
     const AnsiString& Text() const { return FText; }
     void SetText(const AnsiString& v);
+    /// Shown greyed while the line is empty; also the line's accessible name, as for a line
+    /// whose only label is its hint.
+    const AnsiString& TextHint() const { return FTextHint; }
+    void SetTextHint(const AnsiString& v);
     /// The list box that takes the moving keys; null: none. It reads null once the list box is
     /// destroyed.
     TListBox* ListBox() const { return FListBox.Get(); }
@@ -193,6 +197,7 @@ protected:
 
 private:
     AnsiString FText;
+    AnsiString FTextHint;
     TGuarded<TListBox> FListBox;
 };
 

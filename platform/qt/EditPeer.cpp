@@ -31,6 +31,9 @@ QtEditPeer::QtEditPeer(TEdit& edit, QWidget* parent) : QLineEdit(parent), FEdit(
 void QtEditPeer::SyncText() {
     const QString text = ToQString(FEdit->Text());
     if (text != this->text()) setText(text);
+    const QString hint = ToQString(FEdit->TextHint());
+    setPlaceholderText(hint);
+    setAccessibleName(hint);
 }
 
 void QtEditPeer::Sync(TPeerSync what) {

@@ -28,6 +28,9 @@ TEST(ChooseletDefaults, ChooserCreatedInCode) {
     EXPECT_EQ(c.LeftPosition(), 0);
     EXPECT_FALSE(c.OnClickItem());
     EXPECT_FALSE(c.OnDblClickItem());
+    EXPECT_FALSE(c.ShowFilter());
+    EXPECT_FALSE(c.EnterActivates());
+    EXPECT_EQ(c.FilterText(), "");
     EXPECT_EQ(c.FormInstance(), nullptr);
     EXPECT_EQ(c.BuildCount(), 0);
     static_assert(sizeof(TButtonPosition) == 1 && sizeof(TDialogPosition) == 1);
@@ -110,6 +113,32 @@ TEST(ChooseletDescription, WrittenInDeclaredOrderWithTheStoringRules) {
 )";
     EXPECT_NE(text.find(expected), AnsiString::npos) << text;
     EXPECT_EQ(text.find("\n    Title = "), AnsiString::npos);
+}
+
+// The two switches beyond the classic set are stored only when on, after ToolWindow; the text
+// a run starts its filter line with is not published.
+TEST(ChooseletDescription, ShowFilterAndEnterActivatesAreStoredOnlyWhenTrue) {
+    TComponent owner(nullptr);
+    owner.SetName("Host");
+    auto* c = new TChooselet(&owner);
+    c->SetName("Chooselet1");
+    c->SetFilterText("not stored");
+    const AnsiString plain = WriteComponent(owner);
+    for (const char* absent : {"ShowFilter", "EnterActivates", "not stored"})
+        EXPECT_EQ(plain.find(absent), AnsiString::npos) << absent << " in\n" << plain;
+    c->SetShowFilter(true);
+    c->SetEnterActivates(true);
+    const AnsiString text = WriteComponent(owner);
+    EXPECT_NE(
+        text.find("    ToolWindow = False\n    ShowFilter = True\n    EnterActivates = True\n"),
+        AnsiString::npos)
+        << text;
+    TComponent again(nullptr);
+    auto* copy = dynamic_cast<TChooselet*>(ReadNewComponent(WriteComponent(*c), &again));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->ShowFilter());
+    EXPECT_TRUE(copy->EnterActivates());
+    EXPECT_EQ(copy->FilterText(), "");
 }
 
 TEST(ChooseletDescription, ReadThroughTheWriteRules) {

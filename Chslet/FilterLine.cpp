@@ -1,0 +1,42 @@
+// TSelectForm: the filter line above the list, which narrows the list as the user types and
+// moves in it while it keeps the focus.
+#include "Chslet/Chslet.h"
+#include "Chslet/Spacing.h"
+
+namespace chsl {
+
+namespace {
+// The line's hint, shown while it is empty, and its accessible name.
+constexpr const char* kFilterHint = "Filter";
+} // namespace
+
+void TSelectForm::AddFilterLine(const AnsiString& text) {
+    auto* edit = new TEdit(this);
+    edit->SetName("filteredit");
+    edit->SetTextHint(kFilterHint);
+    edit->SetParent(this);
+    edit->SetBounds(SelectList->Left(), SelectList->Top(), SelectList->Width(), edit->Height());
+    // First in the tab order, before the list and the buttons.
+    for (TWinControl* c : TabList())
+        if (c != edit) c->SetTabOrder(c->TabOrder() + 1);
+    edit->SetTabOrder(0);
+    edit->SetText(text);
+    SelectList->SetFilter(text);
+    edit->SetListBox(SelectList);
+    edit->OnChange = TNotifyEvent(this, &TSelectForm::FilterEditChange);
+    SelectList->SetTop(edit->Top() + edit->Height() + kControlGap);
+    SetActiveControl(edit);
+    filteredit = edit;
+}
+
+// A click in the list leaves the typing to the filter line: the line takes the focus back, so
+// that the next key narrows the list further instead of going to the list.
+void TSelectForm::KeepFocusOnFilterLine() {
+    if (filteredit && SelectList->Focused() && filteredit->CanFocus()) filteredit->SetFocus();
+}
+
+void TSelectForm::FilterEditChange(TObject*) {
+    if (filteredit) SelectList->SetFilter(filteredit->Text());
+}
+
+} // namespace chsl
