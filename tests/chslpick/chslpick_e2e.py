@@ -94,6 +94,7 @@ NO_DISPLAY = r"chslpick: no display \(cannot open X display '%s': %s\)"
 
 
 ABCD = b"a\nb\nc\nd\n"
+FRUIT = b"apple\nbanana\ncherry\navocado\n"
 
 ROWS = [
     # Input kept byte for byte.
@@ -196,6 +197,28 @@ ROWS = [
         b"b\nd\n", 0),
     row("modeless-print-index-sorted", ["--modeless", "--print-index", "--sort", "-0"],
         b"pear\0Apple\0banana\0", [("dblclick", 0), ("line", b"1\0"), ("close",)], b"1\0", 0),
+    # The filter line: typing narrows the list, the moving keys stay in it, Enter takes the
+    # current shown item; the query comes first with --print-query, on OK only.
+    row("filter-typing-then-enter", ["--filter"], FRUIT, [("type", "ca"), ("key", "Return")],
+        b"avocado\n"),
+    row("filter-keys-move-among-shown", ["--filter"], FRUIT,
+        [("type", "a"), ("key", "Down"), ("key", "Down"), ("key", "Return")], b"avocado\n"),
+    row("filter-sorted-print-index", ["--filter", "--sort", "--print-index"], FRUIT,
+        [("type", "AN"), ("key", "Return")], b"1\n"),
+    row("query-starts-filtered", ["--query=rr"], FRUIT, [("key", "Return")], b"cherry\n"),
+    row("print-query-first-line", ["--query=ch", "--print-query"], FRUIT,
+        [("type", "e"), ("key", "Return")], b"che\ncherry\n"),
+    row("print-query-nothing-shown", ["--query=zz", "--print-query"], FRUIT,
+        [("key", "Return")], b"zz\n", 1),
+    row("print-query-cancel-writes-nothing", ["--filter", "--print-query"], FRUIT,
+        [("type", "b"), ("key", "Escape")], b"", 1),
+    row("print-query-modeless-refused", ["--print-query", "--modeless"], FRUIT, status=2,
+        err=r"chslpick: --print-query needs a modal choice.*", display=False),
+    row("modeless-enter-writes-current", ["--modeless"], ABCD,
+        [("key", "Down"), ("key", "Return"), ("line", b"b\n"), ("close",)], b"b\n", 0),
+    row("modeless-filter-enter-writes-current", ["--modeless", "--filter"], FRUIT,
+        [("type", "ch"), ("key", "Return"), ("line", b"cherry\n"), ("close",)], b"cherry\n",
+        0),
     # Closed standard streams: never mistaken for the X connection.
     row("closed-stdin", [], closed=["stdin"], status=2,
         err=r"chslpick: cannot read standard input: it is closed"),
@@ -249,7 +272,8 @@ ROWS = [
 HELP_OPTIONS = ["--caption", "--title", "--multi", "--sort", "--ok-label", "--cancel-label",
                 "--buttons", "--width", "--height", "--sizeable", "--tool-window", "--position",
                 "--double-click-accepts", "--select", "--print-index", "--modeless", "-0",
-                "--max-input", "--help", "--version", "--select-text", "--timeout"]
+                "--max-input", "--help", "--version", "--select-text", "--timeout",
+                "--filter", "--query", "--print-query"]
 
 
 # ---- running one row (inside its display when it needs one)
@@ -417,6 +441,9 @@ def do_step(step, win, prog, problems):
     if kind == "key":
         run(["xdotool", "windowactivate", "--sync", win])
         run(["xdotool", "key", "--delay", "40", step[1]])
+    elif kind == "type":
+        run(["xdotool", "windowactivate", "--sync", win])
+        run(["xdotool", "type", "--delay", "40", step[1]])
     elif kind in ("click", "ctrl-click", "dblclick", "dblclick-titled", "click-at"):
         if kind == "click-at":
             x, y = step[1]
