@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Pictures of the chooser's three button layouts (docs/screenshots/layout-*.png), taken from
-# the real chslpick under Xvfb with openbox. Usage: scripts/chooser-screenshots.sh [chslpick]
+# Pictures of the chooser's three button layouts (docs/screenshots/layout-*.png) and of the
+# filter line narrowing a long list (filter-line.png), taken from the real chslpick under Xvfb
+# with openbox. Usage: scripts/chooser-screenshots.sh [chslpick]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 pick=${1:-}
@@ -23,5 +24,15 @@ for layout in bottom right none; do
     import -frame -window "$win" "$OUT/layout-$layout.png"
     kill "$pid"; wait "$pid" 2>/dev/null || true
 done
+# The filter line: every program of /usr/bin, narrowed by two words typed into it.
+ls /usr/bin | "$PICK" --caption="Run a program" --title="$(ls /usr/bin | wc -l) programs" \
+    --filter --sort --height=330 >/dev/null &
+pid=$!
+win=$(xdotool search --sync --onlyvisible --name "^Run a program\$" | head -n 1)
+xdotool windowactivate --sync "$win"
+xdotool type --delay 60 "py 3"
+sleep 0.5
+import -frame -window "$win" "$OUT/filter-line.png"
+kill "$pid"; wait "$pid" 2>/dev/null || true
 '
-ls "$out"/layout-*.png
+ls "$out"/layout-*.png "$out"/filter-line.png

@@ -1,8 +1,9 @@
 #pragma once
-// The peer of an edit line: a QLineEdit, accessible with its text. The user's edits reach the
-// model (text first, then OnChange); text pushed from the model raises nothing. The keys that
-// move in a list go to the edit's linked list box, whose view moves and notifies as for its
-// own keys; Enter and Esc reach the form's dialog keys.
+// The peer of an edit line: a QLineEdit, accessible with its text and named by its hint (the
+// placeholder shown while it is empty). The user's edits reach the model (text first, then
+// OnChange); text pushed from the model raises nothing. The keys that move in a list go to the
+// edit's linked list box, whose view moves and notifies as for its own keys; Enter and Esc
+// reach the form's dialog keys.
 
 #include "controls/StdCtrls.h"
 #include "rtl/Namespaces.h"

@@ -73,6 +73,17 @@ TEST_F(EditPeer, TextFromCodeShowsAndRaisesNothing) {
     EXPECT_TRUE(form->events.empty());
 }
 
+TEST_F(EditPeer, TheHintShowsInTheEmptyLineAndNamesIt) {
+    edit->SetTextHint("Find");
+    EXPECT_EQ(line->placeholderText(), QStringLiteral("Find"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(line);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Find"));
+    Type("x");
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Find")) << "also once typed into";
+    EXPECT_EQ(edit->TextHint(), "Find");
+}
+
 TEST_F(EditPeer, TypingInTheMiddleKeepsTheCursorWhereItIs) {
     edit->SetText("ac");
     KeyTo(*form, Qt::Key_Left);
