@@ -16,10 +16,10 @@ void TSelectForm::AddFilterLine(const AnsiString& text) {
     edit->SetTextHint(kFilterHint);
     edit->SetParent(this);
     edit->SetBounds(SelectList->Left(), SelectList->Top(), SelectList->Width(), edit->Height());
-    // First in the tab order, before the list and the buttons.
-    for (TWinControl* c : TabList())
-        if (c != edit) c->SetTabOrder(c->TabOrder() + 1);
-    edit->SetTabOrder(0);
+    // The line stands for the list in the tab order: every key the list needs reaches it
+    // through the line, so Tab goes from the line straight to the buttons.
+    SelectList->SetTabStop(false);
+    edit->SetTabOrder(SelectList->TabOrder());
     edit->SetText(text);
     SelectList->SetFilter(text);
     edit->SetListBox(SelectList);

@@ -269,6 +269,12 @@ void TWinControl::SetTabOrder(int v) {
     if (Parent()) Parent()->SyncPeer(TPeerSync::TabOrder);
 }
 
+void TWinControl::SetTabStop(bool v) {
+    if (v == FTabStop) return;
+    FTabStop = v;
+    if (Parent()) Parent()->SyncPeer(TPeerSync::TabOrder);
+}
+
 std::vector<TWinControl*> TWinControl::TabList() const {
     std::vector<TWinControl*> list;
     for (TControl* c : FControls)

@@ -150,8 +150,9 @@ public:
     /// Position in the parent's tab order; lower first, equal values in creation order.
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int v);
+    /// Tab reaches the control; without TabStop only a click (or code) gives it the focus.
     bool TabStop() const { return FTabStop; }
-    void SetTabStop(bool v) { FTabStop = v; }
+    void SetTabStop(bool v);
     /// The children that take part in the tab order, in that order.
     std::vector<TWinControl*> TabList() const;
 

@@ -165,8 +165,9 @@ private:
 /// A line of text for the user to edit. Text is the model's: setting it from code raises no
 /// notification; each edit by the user updates Text first, then raises OnChange. With a
 /// ListBox linked, the keys that move in a list (Up, Down, PageUp, PageDown, Ctrl+Home,
-/// Ctrl+End; with Shift too) go to that list box as if it had the focus, while the edit keeps
-/// it: a line that filters a list is typed into and moves in the list at once.
+/// Ctrl+End; with Shift too) and Ctrl+Space (which toggles the selection of a MultiSelect
+/// list's current item) go to that list box as if it had the focus, while the edit keeps it: a
+/// line that filters a list is typed into and moves in the list at once.
 class CHSL_API TEdit : public TWinControl {
     CHSL_CLASS(TEdit)
 public:

@@ -56,7 +56,8 @@ void QtEditPeer::Destroy() {
 
 // Up, Down, PageUp, PageDown as they are; Ctrl+Home and Ctrl+End as the list's Home and End
 // (Home and End alone move the edit's cursor). Shift stays, for a list that extends its
-// selection with it.
+// selection with it. Ctrl+Space as it is: it toggles the selection of the list's current item
+// (Space alone is the edit's).
 bool QtEditPeer::ForwardToList(QKeyEvent* e) {
     QWidget* list = FEdit ? PeerWidget(FEdit->ListBox()) : nullptr;
     if (!list || !list->isEnabled()) return false;
@@ -72,6 +73,9 @@ bool QtEditPeer::ForwardToList(QKeyEvent* e) {
     case Qt::Key_End:
         if ((mods & ~Qt::ShiftModifier) != Qt::ControlModifier) return false;
         mods &= ~Qt::ControlModifier;
+        break;
+    case Qt::Key_Space:
+        if (mods != Qt::ControlModifier) return false;
         break;
     default:
         return false;

@@ -140,7 +140,14 @@ void QtFormPeer::ApplyPosition() {
     if (!FForm->PlacedByWindowSystem()) move(FForm->Left(), FForm->Top());
 }
 
+// Tab goes through the controls with TabStop in their order; the others take the focus from a
+// click only.
 void QtFormPeer::ApplyTabOrder() {
+    for (int i = 0; i < FForm->ControlCount(); ++i) {
+        const auto* c = dynamic_cast<const TWinControl*>(FForm->Controls(i));
+        if (QWidget* w = c ? PeerWidget(c) : nullptr)
+            w->setFocusPolicy(c->TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
     QWidget* previous = nullptr;
     for (TWinControl* c : FForm->TabList()) {
         QWidget* w = PeerWidget(c);

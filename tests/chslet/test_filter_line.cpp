@@ -69,6 +69,12 @@ TEST(FilterLine, TypingNarrowsInDisplayOrderAndTheKeysMoveWhileTheLineKeepsTheFo
         EXPECT_EQ(f.SelectList->ItemIndex(), 4);
         EXPECT_EQ(QApplication::focusWidget(), FilterLine(f));
         EXPECT_EQ(f.filteredit->Text(), "O");
+        KeyTo(f, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), WidgetOf(f.okbtn)) << "the line stands for the list";
+        KeyTo(f, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), FilterLine(f));
+        KeyTo(f, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), WidgetOf(f.cancelbtn)) << "round, past no list";
         KeyTo(f, Qt::Key_Escape);
     });
 }
@@ -189,6 +195,23 @@ TEST(FilterLine, MultiSelectionKeepsTheSelectionOfHiddenItems) {
     EXPECT_EQ(h.chooser->SelectedItems()->Data(1), 1004);
 }
 
+// The same from the keyboard alone: Ctrl+Space in the line toggles the current item.
+TEST(FilterLine, MultiSelectionFromTheLineByKeys) {
+    Host h;
+    h.chooser->SetMultiSel(true);
+    ExecuteWith(*h.chooser, [&](TSelectForm& f) {
+        Type(f, "porsche");
+        KeyTo(f, Qt::Key_Space, Qt::ControlModifier);
+        EXPECT_EQ(f.filteredit->Text(), "porsche") << "Ctrl+Space types nothing";
+        for (int i = 0; i < 7; ++i)
+            KeyTo(f, Qt::Key_Backspace);
+        Type(f, "vol");
+        KeyTo(f, Qt::Key_Space, Qt::ControlModifier);
+        KeyTo(f, Qt::Key_Return);
+    });
+    EXPECT_EQ(h.chooser->SelectedItems()->Texts(), (Texts{"Volvo", "Porsche"}));
+}
+
 TEST(FilterLine, IsAnAccessibleEditNamedFilterWithItsTextAsValue) {
     Host h;
     TSelectForm& f = h.Shown();
@@ -210,6 +233,7 @@ TEST(FilterLine, WithoutShowFilterTheWindowIsTheDescribedOne) {
     EXPECT_EQ(f.SelectList->ViewCount(), 7);
     EXPECT_EQ(f.SelectList->Top(), 7);
     EXPECT_EQ(f.SelectList->TabOrder(), 0);
+    EXPECT_TRUE(f.SelectList->TabStop());
     h.chooser->Hide();
 }
 
