@@ -27,8 +27,8 @@ CHSL_ENUM(TButtonPosition, "bpBottom", "bpRight", "bpNone");
 enum TDialogPosition : uint8_t { fposCenter, fposAbsolute, fposDefault };
 CHSL_ENUM(TDialogPosition, "fposCenter", "fposAbsolute", "fposDefault");
 
-/// Item events: Sender is the chooser's owner, index the item's position as displayed,
-/// itemstr its text.
+/// Item events: Sender is the chooser's owner, index the item's position as displayed (in the
+/// whole list: a filter line hides items but changes no index), itemstr its text.
 CHSL_EVENT(TClickItemEvent, TObject* /*Sender*/, int /*index*/, AnsiString /*itemstr*/);
 CHSL_EVENT(TDblClickItemEvent, TObject* /*Sender*/, int /*index*/, AnsiString /*itemstr*/);
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(Messages, PackedPointsAreSigned16BitPairs) {
@@ -48,6 +50,47 @@ TEST(Messages, FormDefaultHandling) {
     mmi.ptMinTrackSize = {1, 2};
     EXPECT_EQ(form.Perform(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi)), 0);
     EXPECT_EQ(mmi.ptMinTrackSize, (TPoint{1, 2}));
+}
+
+// A form class that sees its dialog keys, and takes them from the buttons when asked to.
+class TKeyTaker : public TForm {
+public:
+    explicit TKeyTaker(TComponent* owner) : TForm(owner) {}
+    bool take = false;
+    std::vector<WPARAM> seen;
+    std::vector<const char*> clicks;
+    void Ok(TObject*) { clicks.push_back("ok"); }
+    void Cancel(TObject*) { clicks.push_back("cancel"); }
+    void WndProc(TMessage& m) override {
+        if (m.Msg == CM_DIALOGKEY) {
+            seen.push_back(m.WParam);
+            if (take) return void(m.Result = 1);
+        }
+        TForm::WndProc(m);
+    }
+};
+
+TEST(Messages, DialogKeysReachTheFormAsCmDialogKeyBeforeTheButtons) {
+    TKeyTaker form(nullptr);
+    auto* ok = new TButton(&form);
+    ok->SetParent(&form);
+    ok->SetDefault(true);
+    ok->OnClick = TNotifyEvent(&form, &TKeyTaker::Ok);
+    auto* cancel = new TButton(&form);
+    cancel->SetParent(&form);
+    cancel->SetCancel(true);
+    cancel->OnClick = TNotifyEvent(&form, &TKeyTaker::Cancel);
+    EXPECT_TRUE(form.DialogKey(TDialogKey::Enter));
+    EXPECT_TRUE(form.DialogKey(TDialogKey::Escape));
+    EXPECT_EQ(form.clicks, (std::vector<const char*>{"ok", "cancel"}));
+    form.take = true;
+    EXPECT_TRUE(form.DialogKey(TDialogKey::Enter)) << "taken by the form";
+    EXPECT_EQ(form.clicks.size(), 2u);
+    form.take = false;
+    cancel->SetVisible(false);
+    EXPECT_FALSE(form.DialogKey(TDialogKey::Escape)) << "a hidden button takes no key";
+    EXPECT_EQ(form.seen, (std::vector<WPARAM>{VK_RETURN, VK_ESCAPE, VK_RETURN, VK_ESCAPE}));
+    EXPECT_EQ(form.clicks.size(), 2u);
 }
 
 TEST(Messages, HandlesAndDeviceContextsOfDeadObjectsAreRefused) {
