@@ -34,8 +34,12 @@ ITEM_HEIGHT = 13
 LIST_LEFT = 8
 
 
-def item_center(row, titled=False):
-    top = (24 if titled else 7) + 1
+# A filter line (21 pixels high) takes the list's place; the list follows 8 pixels below it.
+FILTER_LINE = 21 + 8
+
+
+def item_center(row, titled=False, filtered=False):
+    top = (24 if titled else 7) + (FILTER_LINE if filtered else 0) + 1
     return LIST_LEFT + 30, top + ITEM_HEIGHT * row + ITEM_HEIGHT // 2
 
 
@@ -205,6 +209,8 @@ ROWS = [
         [("type", "a"), ("key", "Down"), ("key", "Down"), ("key", "Return")], b"avocado\n"),
     row("filter-sorted-print-index", ["--filter", "--sort", "--print-index"], FRUIT,
         [("type", "AN"), ("key", "Return")], b"1\n"),
+    row("filter-double-click-accepts", ["--filter", "--double-click-accepts"], FRUIT,
+        [("type", "an"), ("dblclick-filtered", 0)], b"banana\n"),
     row("query-starts-filtered", ["--query=rr"], FRUIT, [("key", "Return")], b"cherry\n"),
     row("print-query-first-line", ["--query=ch", "--print-query"], FRUIT,
         [("type", "e"), ("key", "Return")], b"che\ncherry\n"),
@@ -444,11 +450,13 @@ def do_step(step, win, prog, problems):
     elif kind == "type":
         run(["xdotool", "windowactivate", "--sync", win])
         run(["xdotool", "type", "--delay", "40", step[1]])
-    elif kind in ("click", "ctrl-click", "dblclick", "dblclick-titled", "click-at"):
+    elif kind in ("click", "ctrl-click", "dblclick", "dblclick-titled", "dblclick-filtered",
+                  "click-at"):
         if kind == "click-at":
             x, y = step[1]
         else:
-            x, y = item_center(step[1], titled=kind == "dblclick-titled")
+            x, y = item_center(step[1], titled=kind == "dblclick-titled",
+                               filtered=kind == "dblclick-filtered")
         run(["xdotool", "windowactivate", "--sync", win])
         run(["xdotool", "mousemove", "--window", win, str(x), str(y)])
         if kind == "ctrl-click":
