@@ -171,7 +171,9 @@ public:
     /// A filter line above the list: typing narrows the list to the items holding every
     /// space-separated word (case folded as Sort compares), in the order shown; Up, Down,
     /// PageUp, PageDown, Ctrl+Home and Ctrl+End move in the list while the line keeps the
-    /// focus. The results still name items of the whole list. Stored only when true.
+    /// focus (Ctrl+Space toggles the current item under MultiSel; the line stands for the list
+    /// in the tab order). The results still name items of the whole list. Stored only when
+    /// true.
     bool ShowFilter() const { return FShowFilter; }
     void SetShowFilter(bool v) { FShowFilter = v; }
     /// Enter on the list of a modeless window (Show), or of a window without buttons, raises
