@@ -41,19 +41,7 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Lines of varied length, like file names: "/usr/share/doc/pkg-123/file-456789.txt".
-python3 - "$lines" >"$work/input" <<'EOF'
-import sys
-n = int(sys.argv[1])
-out = sys.stdout.buffer
-words = ["alpha", "share", "doc", "lib", "usr", "local", "cache", "config", "data", "src"]
-buf = []
-for i in range(n):
-    buf.append("/%s/%s/pkg-%d/file-%07d.txt\n" % (words[i % 10], words[(i // 10) % 10], i % 977, i))
-    if len(buf) == 10000:
-        out.write("".join(buf).encode())
-        buf = []
-out.write("".join(buf).encode())
-EOF
+python3 "$root/bench/bench_lines.py" "$lines" >"$work/input"
 
 cat >"$work/measure.py" <<'EOF'
 """Starts a program with the input on its standard input and watches its window from outside."""
