@@ -24,24 +24,28 @@ QUERIES = [("one word", "share"), ("two words", "share pkg-42"), ("no match", "z
 
 
 class Chooser:
-    """A chooser program: its label, command line, window name, whether its filter takes
-    keys, and whether its window must be activated to get them (rofi grabs the keyboard)."""
+    """A chooser program: its label, command line, window name, the command line with a
+    filter line (None without one; the same list when the window always has it), and whether
+    its window must be activated to get keys (rofi grabs the keyboard)."""
 
-    def __init__(self, label, cmd, name, types, activate):
+    def __init__(self, label, cmd, name, filter_cmd, activate):
         self.label, self.cmd, self.name = label, cmd, name
-        self.types, self.activate = types, activate
+        self.filter_cmd, self.activate = filter_cmd, activate
+        self.types = filter_cmd is not None
 
 
 def chslpick(label, binary):
+    """chslpick as it starts by default; its filter line when it has --filter."""
     with_filter = "--filter" in subprocess.run([binary, "--help"], capture_output=True,
                                                text=True).stdout
-    cmd = [binary, "--caption=bench-chslpick"] + (["--filter"] if with_filter else [])
-    return Chooser(label, cmd, b"bench-chslpick", with_filter, True)
+    cmd = [binary, "--caption=bench-chslpick"]
+    return Chooser(label, cmd, b"bench-chslpick", cmd + ["--filter"] if with_filter else None,
+                   True)
 
 
 def rofi():
-    return Chooser("rofi -dmenu", ["rofi", "-no-config", "-dmenu", "-p", "bench"],
-                   b"rofi - bench", True, False)
+    cmd = ["rofi", "-no-config", "-dmenu", "-p", "bench"]
+    return Chooser("rofi -dmenu", cmd, b"rofi - bench", cmd, False)
 
 
 class Results:
@@ -144,33 +148,49 @@ def warm_up(chooser, path, args):
         p.wait()
 
 
-def run_chooser(chooser, size_name, path, args, results):
-    if args.warm:
-        warm_up(chooser, path, args)
+def start_and_watch(cmd, name, path, args):
+    """Starts cmd on the file; the process, its watch, and the seconds from the start to the
+    window first visible and to the complete list (None after the timeout)."""
     size = os.path.getsize(path)
     with open(path, "rb") as stdin:
         start = time.monotonic()
-        p = subprocess.Popen(chooser.cmd, stdin=stdin, stdout=subprocess.DEVNULL,
+        p = subprocess.Popen(cmd, stdin=stdin, stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL)
+    watch = xw.Watch(name, start + args.timeout)
+    shown, _ = watch.first_drawn()
+    done, _ = watch.final(args.settle, lambda: read_all(p.pid, size))
+    if done is None:
+        return p, watch, None, None
+    return p, watch, shown - start, done - start
+
+
+def run_chooser(chooser, size_name, path, args, results):
+    if args.warm:
+        warm_up(chooser, path, args)
+    p, watch, shown, done = start_and_watch(chooser.cmd, chooser.name, path, args)
     try:
-        watch = xw.Watch(chooser.name, start + args.timeout)
-        shown, _ = watch.first_drawn()
-        done, _ = watch.final(args.settle, lambda: read_all(p.pid, size))
         if done is None:
             print("  %s, %s: no complete list within %.0f s" % (chooser.label, size_name,
                                                                 args.timeout), file=sys.stderr)
             return
-        results.add("visible " + size_name, chooser.label, shown - start)
-        results.add("complete " + size_name, chooser.label, done - start)
+        results.add("visible " + size_name, chooser.label, shown)
+        results.add("complete " + size_name, chooser.label, done)
         if args.verbose:
             print("  %s, %s input: visible %.0f ms, complete %.0f ms" % (
-                chooser.label, size_name, 1000 * (shown - start), 1000 * (done - start)),
-                  file=sys.stderr)
-        if size_name == "big" and chooser.types:
+                chooser.label, size_name, 1000 * shown, 1000 * done), file=sys.stderr)
+        if size_name == "big" and chooser.filter_cmd == chooser.cmd:
             key_cases(chooser, watch, args, results)
     finally:
         p.kill()
         p.wait()
+    if size_name == "big" and chooser.types and chooser.filter_cmd != chooser.cmd:
+        p, watch, _, done = start_and_watch(chooser.filter_cmd, chooser.name, path, args)
+        try:
+            if done is not None:
+                key_cases(chooser, watch, args, results)
+        finally:
+            p.kill()
+            p.wait()
 
 
 def wall(cmd, path, warm, stderr=subprocess.DEVNULL):
@@ -276,7 +296,7 @@ def report(choosers, args, results, load_before):
                         [results.cell(measure, c) for c in typing] +
                         [results.ratio(measure, peer, versus)])
     table("One key in the filter line of %s items to the repainted list (X keys via XTEST; "
-          "bench_filter_view: QTest keys, offscreen, its own medians)" % big,
+          "chslpick --filter; bench_filter_view: QTest keys, offscreen, its own medians)" % big,
           ["case, picture"] + typing + ["rofi / " + versus], rows)
     if not choosers[0].types:
         print("  chslpick has no --filter yet: re-run once it has")
