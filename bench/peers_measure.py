@@ -21,6 +21,7 @@ KEY_CASES = [("Grow/l_to_lo", "l", "o"),
              ("Other/deleted_lo_to_l", "lo", "BackSpace"),
              ("Grow/share_pkg-9_to_share_pkg-97", "share pkg-9", "7")]
 QUERIES = [("one word", "share"), ("two words", "share pkg-42"), ("no match", "zzz")]
+PEER = "rofi -dmenu"
 
 
 class Chooser:
@@ -45,7 +46,7 @@ def chslpick(label, binary):
 
 def rofi():
     cmd = ["rofi", "-no-config", "-dmenu", "-p", "bench"]
-    return Chooser("rofi -dmenu", cmd, b"rofi - bench", cmd, False)
+    return Chooser(PEER, cmd, b"rofi - bench", cmd, False)
 
 
 class Results:
@@ -259,22 +260,14 @@ def table(title, header, rows):
         print("  " + "  ".join(str(x).ljust(w) for x, w in zip(row, widths)).rstrip())
 
 
-def report(choosers, args, results, load_before):
-    ours, peer = choosers[0].label, "rofi -dmenu"
-    big, small = "{:,}".format(lines_of(args.big)), "{:,}".format(lines_of(args.small))
-    print("\npeers_bench: %d interleaved rounds; medians in ms (min-max of the rounds)."
-          % args.rounds)
-    print("load average (1, 5, 15 min): %.1f %.1f %.1f before, %.1f %.1f %.1f after; %d cores"
-          % (load_before + os.getloadavg() + (os.cpu_count(),)))
-    print("starts: %s" % ("each right after an untimed start of the same command" if args.warm
-                          else "cold (other programs ran in between)"))
-    labels = [c.label for c in choosers]
+def start_table(choosers, big, small, results):
+    ours, labels = choosers[0].label, [c.label for c in choosers]
     rows = []
     for size_name, lines in (("small", small), ("big", big)):
         for measure, what in (("visible", "window first visible"), ("complete", "complete list")):
             key = measure + " " + size_name
-            rows.append(["%s lines, %s" % (lines, what)] +
-                        [results.cell(key, c) for c in labels] + [results.ratio(key, peer, ours)])
+            rows.append(["%s lines, %s" % (lines, what)] + [results.cell(key, c) for c in labels] +
+                        [results.ratio(key, PEER, ours)])
     table("Start to the window (Xvfb, read back from the X server)",
           ["lines, picture"] + labels + ["rofi / chslpick"], rows)
     v_big, v_small = results.median("visible big", ours), results.median("visible small", ours)
@@ -285,8 +278,10 @@ def report(choosers, args, results, load_before):
         print("  chslpick / chslpick (before), complete list of %s lines: %s (target: within"
               " 1.1x)" % (big, results.ratio("complete big", ours, choosers[1].label)))
 
+
+def key_table(choosers, big, results):
     typing = [c.label for c in choosers if c.types] + ["bench_filter_view"]
-    versus = ours if choosers[0].types else "bench_filter_view"
+    versus = choosers[0].label if choosers[0].types else "bench_filter_view"
     rows = []
     for name, before, key in KEY_CASES:
         label = "%s: '%s' + %s" % (name, before, key)
@@ -294,21 +289,45 @@ def report(choosers, args, results, load_before):
             measure = "key %s %s" % (picture, name)
             rows.append(["%s, %s" % (label, picture)] +
                         [results.cell(measure, c) for c in typing] +
-                        [results.ratio(measure, peer, versus)])
+                        [results.ratio(measure, PEER, versus)])
     table("One key in the filter line of %s items to the repainted list (X keys via XTEST; "
           "chslpick --filter; bench_filter_view: QTest keys, offscreen, its own medians)" % big,
           ["case, picture"] + typing + ["rofi / " + versus], rows)
     if not choosers[0].types:
         print("  chslpick has no --filter yet: re-run once it has")
+        return
+    for kind, target in (("Grow", 16), ("Other", 50)):
+        ms = [1000 * results.median("key final " + name, versus)
+              for name, _, _ in KEY_CASES
+              if name.startswith(kind) and results.median("key final " + name, versus)]
+        if ms:
+            print("  chslpick --filter, %s: %s ms (target: under %d ms)" % (
+                "narrowing" if kind == "Grow" else "other changes",
+                " / ".join("%.1f" % x for x in ms), target))
 
+
+def filter_table(big, results):
     columns = [c for c, _ in FILTERS] + ["ours, filter step"]
     rows = [["%s: %s" % (what, query)] + [results.cell("filter " + query, c) for c in columns] +
             [results.ratio("filter " + query, "fzf", "ours"),
              results.ratio("filter " + query, "fzf exact", "ours")]
             for what, query in QUERIES]
     table("Filtering %s lines, the whole command: read, filter, write (wall time)" % big,
-          ["query"] + ["bench_filter_lines", "fzf --filter", "fzf --exact --no-sort",
-                       "filter step alone"] + ["fzf / ours", "fzf exact / ours"], rows)
+          ["query", "bench_filter_lines", "fzf --filter", "fzf --exact --no-sort",
+           "filter step alone", "fzf / ours", "fzf exact / ours"], rows)
+
+
+def report(choosers, args, results, load_before):
+    big, small = "{:,}".format(lines_of(args.big)), "{:,}".format(lines_of(args.small))
+    print("\npeers_bench: %d interleaved rounds; medians in ms (min-max of the rounds)."
+          % args.rounds)
+    print("load average (1, 5, 15 min): %.1f %.1f %.1f before, %.1f %.1f %.1f after; %d cores"
+          % (load_before + os.getloadavg() + (os.cpu_count(),)))
+    print("starts: %s" % ("each right after an untimed start of the same command" if args.warm
+                          else "cold (other programs ran in between)"))
+    start_table(choosers, big, small, results)
+    key_table(choosers, big, results)
+    filter_table(big, results)
 
 
 def main():
