@@ -64,7 +64,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 python3 "$root/bench/bench_lines.py" "$lines" >"$work/big"
 python3 "$root/bench/bench_lines.py" 1000 >"$work/small"
-mkdir -p -m 700 "$work/runtime"
+mkdir -m 700 "$work/runtime"
 echo "chslpick: $binary ($(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo '?'));" \
     "rofi $(rofi -version | awk '{print $2}'), fzf $(fzf --version | awk '{print $1}')"
 XDG_RUNTIME_DIR=$work/runtime bash "$root/tests/xvfb/with-xvfb.sh" -- \
