@@ -38,8 +38,8 @@ void TChooselet::BuildForm() {
     form->EnterActivates = FEnterActivates;
 
     switch (FDialogPosition) {
-    case fposCenter:
-        form->SetPosition(poScreenCenter);
+    case fposCenter: // over the host's window when the chooser belongs to one
+        form->SetPosition(dynamic_cast<THostWindow*>(owner) ? poOwnerFormCenter : poScreenCenter);
         break;
     case fposAbsolute:
         form->SetTop(FTopPosition);
@@ -70,6 +70,12 @@ void TChooselet::BuildForm() {
     // empty list ignores it.
     list.SetItemIndex(1);
     if (list.Items()->Count() > 0) list.SetItemIndex(FItemIndex == -1 ? 0 : FItemIndex);
+
+    // Assistive technology announces the window as a dialog and names the list by the text
+    // above it: the title, or the caption when no title is shown.
+    form->SetDialogRole(true);
+    const bool titled = FShowTitle && !FTitle.empty();
+    list.SetAccessibleName(titled ? form->title->DisplayText() : FCaption);
 
     if (!FShowTitle) {
         TLabel& t = *form->title;

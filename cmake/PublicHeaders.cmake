@@ -9,4 +9,4 @@ set(CHSL_PUBLIC_HEADERS
     classes/Resources.h classes/TypeInfo.h
     controls/Controls.h controls/Coord.h controls/ExtCtrls.h controls/Forms.h controls/Fwd.h controls/Graphics.h
     controls/Messages.h controls/StdCtrls.h controls/Widgetset.h controls/WinApi.h
-    qt/QtWidgetset.h)
+    qt/QtHost.h qt/QtWidgetset.h)

@@ -79,6 +79,12 @@ void TControl::SetCaption(const AnsiString& v) {
     SyncPeer(TPeerSync::Caption);
 }
 
+void TControl::SetAccessibleName(const AnsiString& v) {
+    if (v == FAccessibleName) return;
+    FAccessibleName = v;
+    SyncPeer(TPeerSync::AccessibleName);
+}
+
 void TControl::SetVisible(bool v) {
     if (v == FVisible) return;
     FVisible = v;

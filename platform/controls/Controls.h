@@ -53,6 +53,10 @@ public:
 
     const AnsiString& Caption() const { return FCaption; }
     void SetCaption(const AnsiString& v);
+    /// The name assistive technology (a screen reader) gives the control; empty: the name
+    /// the control's own text gives it. Not stored in descriptions.
+    const AnsiString& AccessibleName() const { return FAccessibleName; }
+    void SetAccessibleName(const AnsiString& v);
     bool Visible() const { return FVisible; }
     virtual void SetVisible(bool v);
     void Show() { SetVisible(true); }
@@ -106,6 +110,7 @@ private:
 
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     AnsiString FCaption;
+    AnsiString FAccessibleName;
     bool FVisible = true;
     bool FEnabled = true;
     bool FParentFont = true;

@@ -19,6 +19,12 @@ void RegisterControlClasses() {
     RegisterClass(TTimer::StaticClass());
 }
 
+const TClassInfo& THostWindow::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<THostWindow>("THostWindow", &TComponent::StaticClass()).Build();
+    return info;
+}
+
 const TClassInfo& TForm::StaticClass() {
     TClassBuilder<TForm> b("TForm", &TWinControl::StaticClass());
     static const TClassInfo info =
@@ -186,23 +192,36 @@ void TForm::CenterOn(const TRect& area) {
               Width(), Height());
 }
 
+// The visible window that poMainFormCenter or poOwnerFormCenter centres the form over.
+std::optional<TRect> TForm::WindowToCenterOver() const {
+    const TComponent* over = Owner();
+    if (FPosition == poMainFormCenter) over = Application ? Application->MainForm() : nullptr;
+    if (const auto* host = dynamic_cast<const THostWindow*>(over)) return host->ShownFrame();
+    const auto* form = dynamic_cast<const TForm*>(over);
+    if (form && form != this && form->Visible()) return form->BoundsRect();
+    return std::nullopt;
+}
+
 void TForm::PlaceForShow() {
     const TRect screen{0, 0, Screen ? Screen->Width() : 0, Screen ? Screen->Height() : 0};
-    const TForm* over = nullptr;
     switch (FPosition) {
     case poScreenCenter:
     case poDesktopCenter:
         return CenterOn(screen);
     case poMainFormCenter:
-        over = Application ? Application->MainForm() : nullptr;
-        break;
     case poOwnerFormCenter:
-        over = dynamic_cast<const TForm*>(Owner());
         break;
     default:
         return;
     }
-    CenterOn(over && over != this && over->Visible() ? over->BoundsRect() : screen);
+    const std::optional<TRect> over = WindowToCenterOver();
+    if (!over) return CenterOn(screen);
+    // Over a window near the screen's edge the form stays on the screen, its top-left corner
+    // first when it is larger than the screen.
+    CenterOn(*over);
+    const int left = std::max(0, std::min(Left(), screen.Right - Width()));
+    const int top = std::max(0, std::min(Top(), screen.Bottom - Height()));
+    SetBounds(left, top, Width(), Height());
 }
 
 void TForm::SetVisible(bool v) {

@@ -11,6 +11,7 @@
 #include "rtl/Namespaces.h"
 
 #include <new>
+#include <optional>
 #include <type_traits>
 
 namespace chsl::controls {
@@ -58,6 +59,19 @@ constexpr int mrNo = 7;
 /// Top the frame with the caption bar (bsSingle 4 sides and 23 on top, bsToolWindow 4 and 20).
 CHSL_API TRect FormFrame(TFormBorderStyle style);
 
+/// A window that the host program made itself (a Qt program's widget, say), standing as the
+/// owner of forms: a form it owns is that window's dialog (the window system keeps it above the
+/// window while the window is shown) and poOwnerFormCenter centres it over the window. The
+/// widgetset makes these (qt/QtHost.h: HostWindow); a host program does not derive from it.
+class CHSL_API THostWindow : public TComponent {
+    CHSL_CLASS(THostWindow)
+public:
+    explicit THostWindow(TComponent* owner) : TComponent(owner) {}
+    /// The window's outer frame in screen coordinates while it is shown (not minimised);
+    /// nothing otherwise.
+    virtual std::optional<TRect> ShownFrame() const = 0;
+};
+
 /// The keys that a form handles for its buttons.
 enum class TDialogKey { Enter, Escape };
 
@@ -74,8 +88,14 @@ public:
     /// fsStayOnTop keeps the window above normal windows. The other styles act as fsNormal.
     TFormStyle FormStyle() const { return FFormStyle; }
     void SetFormStyle(TFormStyle v);
+    /// Centring over a window (poMainFormCenter, poOwnerFormCenter, the owner being a form or a
+    /// THostWindow) keeps the form on the screen where it fits.
     TPosition Position() const { return FPosition; }
     void SetPosition(TPosition v) { FPosition = v; }
+    /// Assistive technology presents the window as a dialog rather than as an application
+    /// window. Off by default; not stored in descriptions.
+    bool DialogRole() const { return FDialogRole; }
+    void SetDialogRole(bool v) { FDialogRole = v; }
     TColor Color() const { return FColor; }
     void SetColor(TColor v);
     /// Scaling values of the description; stored, not applied (the platform is at 96).
@@ -156,6 +176,7 @@ private:
     TSize OuterSize(int clientWidth, int clientHeight) const;
     void PlaceForShow();
     void CenterOn(const TRect& area);
+    std::optional<TRect> WindowToCenterOver() const;
     TButton* FindButton(const TWinControl& parent, TDialogKey key) const;
     bool ClickDialogButton(TDialogKey key);
     TWinControl* FocusedControl(const TWinControl& parent) const;
@@ -169,6 +190,7 @@ private:
     int FModalResult = mrNone;
     bool FModal = false;
     bool FShown = false;
+    bool FDialogRole = false;
     TSize FAnnounced{-1, -1};
     std::unique_ptr<TCanvas> FCanvas;
     TGuarded<TWinControl> FActiveControl;

@@ -28,6 +28,7 @@ namespace chsl::controls {
 enum class TPeerSync {
     Bounds,  ///< Left, Top, Width, Height (a form: also its client size)
     Caption, ///< the text shown
+    AccessibleName,
     Visible, ///< a child control's visibility (a form shows through TFormPeer)
     Enabled,
     Font,

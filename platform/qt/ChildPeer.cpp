@@ -28,6 +28,9 @@ bool SyncChildCommon(QWidget& w, const TControl& c, TPeerSync what) {
         ApplyFont(w, ToQFont(*c.Font()));
         ApplyTextColor(w, c.Font()->Color());
         return true;
+    case TPeerSync::AccessibleName: // empty: Qt's name from the widget's own text
+        w.setAccessibleName(ToQString(c.AccessibleName()));
+        return true;
     default:
         return false;
     }
@@ -35,7 +38,8 @@ bool SyncChildCommon(QWidget& w, const TControl& c, TPeerSync what) {
 
 void MirrorChildCommon(QWidget& w, const TControl& c) {
     w.setObjectName(ToQString(c.Name()));
-    for (TPeerSync s : {TPeerSync::Font, TPeerSync::Bounds, TPeerSync::Enabled, TPeerSync::Visible})
+    for (TPeerSync s : {TPeerSync::Font, TPeerSync::Bounds, TPeerSync::Enabled, TPeerSync::Visible,
+                        TPeerSync::AccessibleName})
         SyncChildCommon(w, c, s);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What every child control's peer mirrors the same way: bounds (in the parent's client
-// coordinates), visibility, enabled state, font and the font's colour.
+// coordinates), visibility, enabled state, font and the font's colour, and the accessible name.
 
 #include "controls/Controls.h"
 #include "rtl/Namespaces.h"

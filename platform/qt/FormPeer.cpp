@@ -4,6 +4,7 @@
 #include "qt/Convert.h"
 #include "qt/Dispatch.h"
 #include "qt/FormWindow.h"
+#include "qt/HostWindow.h"
 #include "qt/PaintContext.h"
 #include "qt/WidgetLook.h"
 
@@ -33,12 +34,13 @@ void ReapplyChildFonts(const TWinControl& parent) {
 } // namespace
 
 QtFormPeer::QtFormPeer(TForm& form)
-    : QWidget(nullptr, WindowFlagsFor(form.BorderStyle(), form.FormStyle())), FForm(&form),
-      FFlags(windowFlags()) {
+    : QWidget(nullptr, WindowFlagsFor(form.BorderStyle(), form.FormStyle(), HasHostWindow(form))),
+      FForm(&form), FFlags(windowFlags()), FHosted(HasHostWindow(form)) {
     const QSignalBlocker block(this);
     setObjectName(ToQString(form.Name()));
     setMouseTracking(true); // WM_NCHITTEST follows the mouse over the form's own surface
     setWindowTitle(ToQString(form.Caption()));
+    setAccessibleName(ToQString(form.AccessibleName()));
     ApplyFont(*this, ToQFont(*form.Font()));
     setEnabled(form.Enabled());
     ApplySize();
@@ -73,6 +75,9 @@ void QtFormPeer::Sync(TPeerSync what) {
     case TPeerSync::Caption:
         setWindowTitle(ToQString(FForm->Caption()));
         break;
+    case TPeerSync::AccessibleName: // empty: the title
+        setAccessibleName(ToQString(FForm->AccessibleName()));
+        break;
     case TPeerSync::Enabled:
         setEnabled(FForm->Enabled());
         break;
@@ -101,12 +106,25 @@ void QtFormPeer::Sync(TPeerSync what) {
 // Qt hides a window whose flags change; a visible one is shown again at once, with its
 // controls (and so a list's items, current item and selection) as they were.
 void QtFormPeer::ApplyFrame() {
-    const Qt::WindowFlags flags = WindowFlagsFor(FForm->BorderStyle(), FForm->FormStyle());
+    const Qt::WindowFlags flags = WindowFlagsFor(FForm->BorderStyle(), FForm->FormStyle(), FHosted);
     if (flags == FFlags) return;
     FFlags = flags;
     const bool visible = isVisible();
     setWindowFlags(flags);
-    if (visible) show();
+    if (!visible) return;
+    ApplyHostWindow();
+    show();
+}
+
+// A dialog of a host's window is transient for that window while it is shown (a hidden or
+// minimised window would take its dialog out of sight); set before each show, since the
+// window system reads it when the window is mapped and a change of flags may reset it.
+void QtFormPeer::ApplyHostWindow() {
+    if (!FHosted) return;
+    QWidget* host = ShownHostWindowOf(*FForm);
+    QWindow* parent = host ? host->windowHandle() : nullptr;
+    if (!windowHandle()) create();
+    windowHandle()->setTransientParent(parent);
 }
 
 void QtFormPeer::ApplySize() {
@@ -168,6 +186,7 @@ void QtFormPeer::ShowWindow(bool modal) {
         ApplyFrame();
         ApplySize();
         ApplyPosition();
+        ApplyHostWindow();
         show();
         if (QWindow* w = windowHandle())
             connect(w, &QWindow::windowStateChanged, this, &QtFormPeer::WindowStateChanged,

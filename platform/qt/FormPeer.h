@@ -45,6 +45,7 @@ protected:
 private:
     void AddDialogKey(int key, TDialogKey meaning);
     void ApplyFrame();
+    void ApplyHostWindow();
     void ApplySize();
     void ApplySizeLimits();
     void ApplyPosition();
@@ -61,6 +62,7 @@ private:
     Qt::Edges FDragEdges;
     bool FMinimizedUnseen = false; // minimised on Wayland, where nothing tells or undoes it
     QPointer<QWidget> FReturnTo;   // the window that was active before a modal show
+    const bool FHosted;            // a dialog of a host's window (qt/QtHost.h)
 };
 
 } // namespace chsl::qt

@@ -2,19 +2,20 @@
 
 namespace chsl::qt {
 
-Qt::WindowFlags WindowFlagsFor(TFormBorderStyle border, TFormStyle style) {
+Qt::WindowFlags WindowFlagsFor(TFormBorderStyle border, TFormStyle style, bool dialog) {
     constexpr Qt::WindowFlags kTitled = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowType window = dialog ? Qt::Dialog : Qt::Window;
     Qt::WindowFlags f;
     switch (border) {
     case bsNone:
-        f = Qt::Window | Qt::FramelessWindowHint;
+        f = window | Qt::FramelessWindowHint;
         break;
     case bsSingle:
-        f = Qt::Window | kTitled | Qt::WindowMinimizeButtonHint;
+        f = window | kTitled | Qt::WindowMinimizeButtonHint;
         break;
     case bsSizeable:
-        f = Qt::Window | kTitled | Qt::WindowMinMaxButtonsHint;
+        f = window | kTitled | Qt::WindowMinMaxButtonsHint;
         break;
     case bsDialog:
         f = Qt::Dialog | kTitled;

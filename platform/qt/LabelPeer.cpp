@@ -23,13 +23,14 @@ QtLabelPeer::QtLabelPeer(TLabel& label, QWidget* parent) : QLabel(parent), FLabe
 void QtLabelPeer::SyncText() {
     const QString text = ToQString(FLabel->DisplayText());
     setText(text);
-    setAccessibleName(text);
+    const AnsiString& name = FLabel->AccessibleName();
+    setAccessibleName(name.empty() ? text : ToQString(name));
 }
 
 void QtLabelPeer::Sync(TPeerSync what) {
     if (!FLabel) return;
     const QSignalBlocker block(this);
-    if (what == TPeerSync::Caption)
+    if (what == TPeerSync::Caption || what == TPeerSync::AccessibleName)
         SyncText();
     else
         SyncChildCommon(*this, *FLabel, what);

@@ -9,6 +9,7 @@
 #include "qt/Convert.h"
 #include "qt/Dispatch.h"
 #include "qt/EditPeer.h"
+#include "qt/FormAccessible.h"
 #include "qt/FormPeer.h"
 #include "qt/LabelPeer.h"
 #include "qt/ListBoxPeer.h"
@@ -226,6 +227,7 @@ int QtWidgetset::MessageBox(TWinControl* owner, std::string_view text, std::stri
 
 void InstallQtWidgetset() {
     static QtWidgetset* const instance = new QtWidgetset; // never destroyed: see TGlobals
+    InstallFormAccessibility();
     SetWidgetset(instance);
 }
 

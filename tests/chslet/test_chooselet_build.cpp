@@ -73,6 +73,24 @@ TEST(Build, Positions) {
     }
 }
 
+// A chooser that belongs to a host program's window centres over that window; its other
+// positions are as for any owner.
+TEST(Build, PositionsUnderAHostWindow) {
+    struct THost : THostWindow {
+        THost() : THostWindow(nullptr) {}
+        std::optional<TRect> ShownFrame() const override { return std::nullopt; }
+    } host;
+    for (TDialogPosition p : {fposCenter, fposAbsolute, fposDefault}) {
+        auto* chooser = new TChooselet(&host);
+        chooser->SetDialogPosition(p);
+        chooser->BuildForm();
+        EXPECT_EQ(chooser->FormInstance()->Position(), p == fposCenter     ? poOwnerFormCenter
+                                                       : p == fposAbsolute ? poDesigned
+                                                                           : poDefaultPosOnly);
+        EXPECT_EQ(chooser->FormInstance()->Owner(), &host);
+    }
+}
+
 TEST(Build, SizeAndCopiedFields) {
     Host h;
     h.chooser->SetWidth(200);

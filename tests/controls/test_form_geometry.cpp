@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kScreenCentre = -100000; // an expected place: centred on the screen
+
 // Records the WM_SIZE messages the form sends itself.
 class TSizeLog : public TForm {
 public:
@@ -98,6 +100,53 @@ TEST(FormGeometry, ScreenCenterPlacesAtEachShow) {
     EXPECT_EQ(form.Left(), (Screen->Width() - 280) / 2);
 }
 
+// A host program's window standing as the owner, at a frame the test sets (none: hidden).
+class TFakeHostWindow : public THostWindow {
+public:
+    TFakeHostWindow() : THostWindow(nullptr) {}
+    std::optional<TRect> frame;
+    std::optional<TRect> ShownFrame() const override { return frame; }
+};
+
+struct CentreRow {
+    const char* name;
+    TPosition position;
+    bool hostOwner;            // else a form owner
+    std::optional<TRect> over; // the owner's frame; none: not shown
+    TPoint expected;           // of a 280 x 270 form
+};
+[[maybe_unused]] void PrintTo(const CentreRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class FormCentring : public testing::TestWithParam<CentreRow> {};
+
+// Over the visible owner, kept on the screen; over the screen when the owner is hidden.
+TEST_P(FormCentring, OverTheOwnersWindowOnTheScreen) {
+    const CentreRow& row = GetParam();
+    const int sw = Screen->Width(), sh = Screen->Height();
+    auto at = [&](TPoint p) { // negative: from the right or bottom edge
+        return TPoint{p.x < 0 ? sw + p.x : p.x, p.y < 0 ? sh + p.y : p.y};
+    };
+    TFakeHostWindow host;
+    TForm ownerForm(nullptr);
+    if (row.over) {
+        const TPoint tl = at({row.over->Left, row.over->Top});
+        const TRect r{tl.x, tl.y, tl.x + row.over->Width(), tl.y + row.over->Height()};
+        host.frame = r;
+        ownerForm.SetBounds(r.Left, r.Top, r.Width(), r.Height());
+        ownerForm.Show();
+    }
+    TForm form(row.hostOwner ? static_cast<TComponent*>(&host) : &ownerForm);
+    form.SetBounds(0, 0, 280, 270);
+    form.SetPosition(row.position);
+    form.Show();
+    const TPoint expected =
+        row.expected.x == kScreenCentre ? TPoint{(sw - 280) / 2, (sh - 270) / 2} : at(row.expected);
+    EXPECT_EQ(form.Left(), expected.x);
+    EXPECT_EQ(form.Top(), expected.y);
+}
+
 TEST(FormGeometry, DesignedAndDefaultPositionsKeepLeftTop) {
     for (TPosition p : {poDesigned, poDefaultPosOnly}) {
         TForm form(nullptr);
@@ -110,6 +159,23 @@ TEST(FormGeometry, DesignedAndDefaultPositionsKeepLeftTop) {
         EXPECT_FALSE(form.PlacedByWindowSystem());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FormGeometry, FormCentring,
+    testing::Values(
+        CentreRow{"HostWindow", poOwnerFormCenter, true, TRect{100, 50, 500, 350}, {160, 65}},
+        CentreRow{"OwnerForm", poOwnerFormCenter, false, TRect{100, 50, 500, 350}, {160, 65}},
+        CentreRow{"HostWindowHidden", poOwnerFormCenter, true, std::nullopt, {kScreenCentre, 0}},
+        CentreRow{"OwnerFormHidden", poOwnerFormCenter, false, std::nullopt, {kScreenCentre, 0}},
+        CentreRow{"AtTheTopLeftEdge", poOwnerFormCenter, true, TRect{0, 0, 100, 80}, {0, 0}},
+        CentreRow{
+            "AtTheBottomRightEdge", poOwnerFormCenter, true, TRect{-100, -80, 0, 0}, {-280, -270}},
+        CentreRow{"ScreenCentreIgnoresTheHost",
+                  poScreenCenter,
+                  true,
+                  TRect{0, 0, 100, 80},
+                  {kScreenCentre, 0}}),
+    [](const testing::TestParamInfo<CentreRow>& i) { return i.param.name; });
 
 class TMinTrack : public TForm {
 public:

@@ -9,10 +9,11 @@ set(exported
     "T chsl::InstallChslet\\(\\)" "T chsl::TChooselet::Execute\\(\\)"
     "T chsl::TSelectForm::StaticClass\\(\\)" "T chsl::classes::ReadNewComponent\\("
     "T chsl_assert_failed\\(" "B chsl::controls::Application"
-    "typeinfo for chsl::rtl::EReadError" "typeinfo for chsl::controls::TForm")
+    "typeinfo for chsl::rtl::EReadError" "typeinfo for chsl::controls::TForm"
+    "T chsl::qt::HostWindow\\(QWidget\*\)" "typeinfo for chsl::controls::THostWindow")
 set(hidden QtFormPeer QtListBoxPeer QtButtonPeer QtLabelPeer QtListModel QtUniformListView
     QtPaintContext TDfmObject ParseDfm PrintDfm TFoldTable TStringEntry TTextBlocks
-    SortStringEntries RegisterControlClasses)
+    SortStringEntries RegisterControlClasses TQtHostWindow QtHostLink QtFormAccessible)
 foreach(pattern ${exported})
     if(NOT symbols MATCHES "${pattern}")
         message(FATAL_ERROR "not exported: ${pattern}")
