@@ -2,7 +2,7 @@
 # Installs the Debian packages of a folder (scripts/package.sh) into this machine with dpkg -i
 # (through sudo unless root), then uses them as an adopter would: builds every folder of examples/ with CMake, and
 # examples/host with pkg-config, against the installed files alone; runs examples/host on the
-# offscreen platform and `chslpick --version`. Usage: scripts/check-packages.sh DEBS
+# offscreen platform, examples/qt-host with --smoke, and `chslpick --version`. Usage: scripts/check-packages.sh DEBS
 # It removes nothing: the packages stay installed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,6 +26,7 @@ for dir in "$root"/examples/*/; do
     cmake --build "$work/$name"
 done
 "$work/host/chslet_host" --no-wait | grep -qx cancelled
+"$work/qt-host/chslet_qt_host" --smoke | grep -qx cancelled
 
 echo "== examples/host with pkg-config"
 # shellcheck disable=SC2046 # pkg-config prints one flag per word

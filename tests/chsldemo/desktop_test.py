@@ -58,6 +58,10 @@ def car_dialog(demo):
     expect(dialog.size_hints() == ((272, 243), (272, 243)), f"car dialog size hints {dialog.size_hints()}")
     expect(dialog.frame_rect()[:2] == centred(280, 270), f"car dialog at {dialog.frame_rect()[:2]}")
     expect("_NET_WM_STATE_MODAL" in dialog.atoms("_NET_WM_STATE"), "car dialog not modal")
+    role = demo.top("Select your car").role()
+    expect(role == "dialog", f"the car dialog's accessible role is {role!r}")
+    name = demo.list_of("Select your car").name()  # its title is empty: the caption names it
+    expect(name == "Select your car", f"the car list's accessible name is {name!r}")
     cars = demo.list_of("Select your car").item_names()
     expect(cars == ["Audi", "Audi TT", "Bentley", "BMW", "Chrysler", "Ferrari", "Lamborghini", "Mercedes",
                     "Opel", "Peugoet", "Porsche", "Renault", "Rolls Royce", "TVR", "Volvo", "VW", "Wiesmann"],
@@ -102,6 +106,10 @@ def file_list(demo):
     names = demo.list_of("Select file").item_names()
     expect(sorted(names) == ["alpha.txt", "beta.txt", "gamma.txt"], f"file list offers {names}")
     expect(demo.top("Select file").find(role="label").name() == "Double click to select", "title")
+    role = demo.top("Select file").role()
+    expect(role == "dialog", f"the file list's accessible role is {role!r}")
+    name = demo.list_of("Select file").name()
+    expect(name == "Double click to select", f"the file list's accessible name is {name!r}")
 
     step("double-clicks collect names in order, repeats included")
     for name in ("beta.txt", "alpha.txt", "beta.txt"):

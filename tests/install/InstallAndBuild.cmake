@@ -1,7 +1,7 @@
 # Script mode. Installs the project into a scratch prefix and builds hosts against it as other
 # projects would: every folder of examples/ and tests/install/host with CMake, and, for a shared
-# library, examples/host and each public header alone with pkg-config. Runs examples/host and
-# tests/install/host on the offscreen platform.
+# library, examples/host and each public header alone with pkg-config. Runs examples/host,
+# examples/qt-host and tests/install/host on the offscreen platform.
 #   SOURCE  the project's sources          WORK   a scratch folder
 #   BUILD   the build folder to install; empty: build the static libraries in WORK first
 #   CXX     the compiler                   FLAGS  extra compile and link flags
@@ -43,6 +43,8 @@ foreach(dir ${examples} ${SOURCE}/tests/install/host)
 endforeach()
 run(${WORK}/examples-host/chslet_host --no-wait)
 expect("${out}" "^cancelled\n$" "examples/host")
+run(${WORK}/examples-qt-host/chslet_qt_host --smoke)
+expect("${out}" "^cancelled\n$" "examples/qt-host")
 run(${WORK}/tests-install-host/installed_host)
 expect("${out}" "^read TChooselet\nread TSelectForm\nread TLabel\n$" "tests/install/host")
 

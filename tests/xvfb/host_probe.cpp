@@ -3,6 +3,9 @@
 //   host_probe stress-modal [N]    N modal runs, each ended with Escape once the window is up
 //   host_probe stress-modeless [N] N Show / Hide cycles (N: StressCycles() unless given)
 //   host_probe windows             a main window and one chooser, commanded line by line
+//   host_probe qt-host             the same as a plain Qt program: a QWidget window (no
+//                                  Application->Initialize, Qt's main loop) owning the chooser
+//                                  through qt/QtHost.h, its dialog centred over the window
 //
 // The stress modes print the resident memory (in the sanitizer build: the allocated bytes)
 // after the first 100 cycles and the highest value seen after them, and fail when the two
@@ -12,6 +15,7 @@
 
 #include "Chslet/Chslet.h"
 #include "qt/ChildPeer.h"
+#include "qt/QtHost.h"
 #include "support/Stress.h"
 
 #include <QApplication>
@@ -105,22 +109,14 @@ int Stress(bool modal, int cycles) {
 
 // ---- the windows mode
 
+// Commands from standard input, line by line, to one chooser.
 class Probe : public TObject {
 public:
-    Probe() {
-        Application->CreateForm(Main);
-        Main->SetCaption("Probe Main");
-        Main->SetBounds(50, 50, 400, 300);
-        Chooser = new TChooselet(Main);
+    explicit Probe(TChooselet* chooser) : Chooser(chooser) {
         FillItems(*Chooser);
-        Chooser->SetCaption("Probe Chooser");
-        Chooser->SetDialogPosition(fposAbsolute);
-        Chooser->SetLeftPosition(500);
-        Chooser->SetTopPosition(100);
         QObject::connect(&Input, &QSocketNotifier::activated, [this] { Command(); });
     }
-    TForm* Main = nullptr;
-    TChooselet* Chooser = nullptr;
+    TChooselet* Chooser;
     QSocketNotifier Input{STDIN_FILENO, QSocketNotifier::Read};
 
 private:
@@ -159,20 +155,50 @@ private:
     }
 };
 
-} // namespace
-
-int main(int argc, char** argv) {
-    InstallChslet(); // linked with the static layers, as a static host is: no start-up object
-    Application->Initialize(argc, argv);
-    const std::string mode = argc > 1 ? argv[1] : "";
-    const int cycles = argc > 2 ? std::atoi(argv[2]) : StressCycles();
-    if (mode == "stress-modal") return Stress(true, cycles);
-    if (mode == "stress-modeless") return Stress(false, cycles);
-    if (mode != "windows") return std::fputs("unknown mode\n", stderr), 2;
-    Probe probe;
+// A program on the platform: its main form owns the chooser, whose dialog has a fixed place.
+int Windows() {
+    TForm* main = nullptr;
+    Application->CreateForm(main);
+    main->SetCaption("Probe Main");
+    main->SetBounds(50, 50, 400, 300);
+    Probe probe(new TChooselet(main));
+    probe.Chooser->SetCaption("Probe Chooser");
+    probe.Chooser->SetDialogPosition(fposAbsolute);
+    probe.Chooser->SetLeftPosition(500);
+    probe.Chooser->SetTopPosition(100);
     std::puts("ready");
     std::fflush(stdout);
     Application->Run();
     std::puts("ended");
     return 0;
+}
+
+// A plain Qt program: "quit" terminates the application, which ends Qt's main loop too.
+int QtHost(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle("Probe Qt Host");
+    window.setGeometry(100, 120, 500, 400);
+    window.show();
+    Probe probe(new TChooselet(chsl::qt::HostWindow(&window)));
+    probe.Chooser->SetCaption("Probe Qt Chooser");
+    std::puts("ready");
+    std::fflush(stdout);
+    QApplication::exec();
+    std::puts("ended");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    InstallChslet(); // linked with the static layers, as a static host is: no start-up object
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "qt-host") return QtHost(argc, argv);
+    Application->Initialize(argc, argv);
+    const int cycles = argc > 2 ? std::atoi(argv[2]) : StressCycles();
+    if (mode == "stress-modal") return Stress(true, cycles);
+    if (mode == "stress-modeless") return Stress(false, cycles);
+    if (mode != "windows") return std::fputs("unknown mode\n", stderr), 2;
+    return Windows();
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Window states of the chooser on a real display: host_probe (a main window and one chooser)
-driven from outside with xdotool, as a user and other X clients would. Run inside
-tests/xvfb/with-xvfb.sh (Xvfb with openbox):
+driven from outside with xdotool, as a user and other X clients would, and read back with
+xprop and xwininfo. The qt_host cases run the probe as a plain Qt program whose window owns
+the chooser. Run inside tests/xvfb/with-xvfb.sh (Xvfb with openbox):
 
     host_windows.py --probe PATH [CASE...]
 
@@ -19,8 +20,8 @@ TIMEOUT = 10  # seconds for any one wait
 
 
 class Probe:
-    def __init__(self, path):
-        self.proc = subprocess.Popen([path, "windows"], stdin=subprocess.PIPE,
+    def __init__(self, path, mode="windows"):
+        self.proc = subprocess.Popen([path, mode], stdin=subprocess.PIPE,
                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                      text=True, bufsize=1)
         self.lines = queue.Queue()
@@ -104,6 +105,60 @@ def iconic(window):
     return "Iconic" in out
 
 
+def xprop(window, name):
+    return subprocess.run(["xprop", "-id", window, name], capture_output=True, text=True).stdout
+
+
+def frame_rect(window):
+    """The window's outer frame on the screen (x, y, width, height): its client area from
+    xwininfo and the window manager's frame round it (_NET_FRAME_EXTENTS)."""
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+    field = {k.strip(): v.strip() for k, _, v in (l.partition(":") for l in info.splitlines())}
+    x, y = int(field["Absolute upper-left X"]), int(field["Absolute upper-left Y"])
+    w, h = int(field["Width"]), int(field["Height"])
+    extents = xprop(window, "_NET_FRAME_EXTENTS").split("=")[-1].split(",")
+    left, right, top, bottom = (int(e) for e in extents) if len(extents) == 4 else (0, 0, 0, 0)
+    return x - left, y - top, w + left + right, h + top + bottom
+
+
+def expect_transient_for(window, host):
+    line = xprop(window, "WM_TRANSIENT_FOR").strip()
+    value = line.split()[-1] if line else ""
+    if not value.startswith("0x") or int(value, 16) != int(host):
+        raise AssertionError(f"{line!r}; the host's window is {int(host):#x}")
+
+
+def centre(rect):
+    x, y, w, h = rect
+    return x + w / 2, y + h / 2
+
+
+def case_qt_host_dialog_is_transient_for_its_window_and_centred_over_it(p):
+    host = wait_for("the Qt window is up", lambda: viewable("Probe Qt Host"))
+    p.send("execute")
+    dialog = wait_for("the dialog is up", lambda: viewable("Probe Qt Chooser"))
+    expect_transient_for(dialog, host)
+    if "_NET_WM_STATE_MODAL" not in xprop(dialog, "_NET_WM_STATE"):
+        raise AssertionError("the dialog is not modal")
+    # The form's outer size is the nominal 280 x 270 of its frame metrics, which the real frame
+    # (openbox's, thinner) need not match: the frame's corner stands where that size centres.
+    x, y, _, _ = frame_rect(dialog)
+    hx, hy = centre(frame_rect(host))
+    if abs(x + 280 / 2 - hx) > 2 or abs(y + 270 / 2 - hy) > 2:
+        raise AssertionError(f"dialog at {x, y}, its window's centre at {hx, hy}")
+    xdotool("key", "--window", dialog, "Escape")
+    p.expect("result 2")
+
+
+def case_qt_host_modeless_list_is_transient_for_its_window(p):
+    host = wait_for("the Qt window is up", lambda: viewable("Probe Qt Host"))
+    p.send("show")
+    chooser = wait_for("the list is up", lambda: viewable("Probe Qt Chooser"))
+    expect_transient_for(chooser, host)
+    p.send("hide")
+    p.state("state visible=0 built=0")
+
+
 def case_modal_window_destroyed_from_outside(p):
     p.send("execute")
     chooser = wait_for("the dialog is up", lambda: viewable("Probe Chooser"))
@@ -158,7 +213,7 @@ def main():
     args = parser.parse_args()
     failed = 0
     for name in args.cases or CASES:
-        p = Probe(args.probe)
+        p = Probe(args.probe, "qt-host" if name.startswith("qt_host") else "windows")
         try:
             CASES[name](p)
             p.quit()
