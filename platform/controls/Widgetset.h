@@ -28,7 +28,6 @@ namespace chsl::controls {
 enum class TPeerSync {
     Bounds,  ///< Left, Top, Width, Height (a form: also its client size)
     Caption, ///< the text shown
-    AccessibleName,
     Visible, ///< a child control's visibility (a form shows through TFormPeer)
     Enabled,
     Font,
@@ -38,10 +37,11 @@ enum class TPeerSync {
     Selection,     ///< a list's selected items
     SelectionMode, ///< MultiSelect, ExtendedSelect
     ItemHeight,
-    View,        ///< a list's filter: which of its items are shown
-    BorderStyle, ///< a form's frame (keeps its outer size)
-    FormStyle,   ///< a form's stay-on-top flag
-    SizeLimits,  ///< a form's answer to WM_GETMINMAXINFO may have changed
+    View,           ///< a list's filter: which of its items are shown
+    BorderStyle,    ///< a form's frame (keeps its outer size)
+    FormStyle,      ///< a form's stay-on-top flag
+    SizeLimits,     ///< a form's answer to WM_GETMINMAXINFO may have changed
+    AccessibleName, ///< the name assistive technology reads
 };
 
 class CHSL_API TControlPeer {
