@@ -146,7 +146,8 @@ def case_qt_host_dialog_is_transient_for_its_window_and_centred_over_it(p):
     hx, hy = centre(frame_rect(host))
     if abs(x + 280 / 2 - hx) > 2 or abs(y + 270 / 2 - hy) > 2:
         raise AssertionError(f"dialog at {x, y}, its window's centre at {hx, hy}")
-    xdotool("key", "--window", dialog, "Escape")
+    wait_for("the dialog is active", lambda: xdotool("getactivewindow") == [dialog])
+    xdotool("key", "Escape")
     p.expect("result 2")
 
 
