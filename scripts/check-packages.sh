@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of a folder (scripts/package.sh) into this machine with dpkg -i
 # (through sudo unless root), then uses them as an adopter would: builds every folder of examples/ with CMake, and
-# examples/host with pkg-config, against the installed files alone; runs examples/host on the
-# offscreen platform, examples/qt-host with --smoke, and `chslpick --version`. Usage: scripts/check-packages.sh DEBS
+# examples/host with pkg-config, against the installed files alone; runs examples/host and
+# examples/qt-host --smoke on the offscreen platform, and `chslpick --version`.
+# Usage: scripts/check-packages.sh DEBS
 # It removes nothing: the packages stay installed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
