@@ -33,13 +33,14 @@ void QtEditPeer::SyncText() {
     if (text != this->text()) setText(text);
     const QString hint = ToQString(FEdit->TextHint());
     setPlaceholderText(hint);
-    setAccessibleName(hint);
+    const AnsiString& name = FEdit->AccessibleName();
+    setAccessibleName(name.empty() ? hint : ToQString(name));
 }
 
 void QtEditPeer::Sync(TPeerSync what) {
     if (!FEdit) return;
     const QSignalBlocker block(this);
-    if (what == TPeerSync::Caption)
+    if (what == TPeerSync::Caption || what == TPeerSync::AccessibleName)
         SyncText();
     else
         SyncChildCommon(*this, *FEdit, what);

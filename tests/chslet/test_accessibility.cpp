@@ -80,12 +80,16 @@ TEST_F(ControlAccessibility, NamesFollowTheModelAndFormsKeepTheirRole) {
     form.SetDialogRole(true);
     EXPECT_EQ(Accessible(WidgetOf(&form))->role(), QAccessible::Dialog) << "read as it is now";
 
+    auto* edit = new TEdit(&form);
+    edit->SetName("Edit");
+    edit->SetTextHint("Filter");
+    edit->SetParent(&form);
     struct Row {
         TControl* control;
         QString own; // the name without one set
     };
     for (const Row& row : {Row{form.List, QString()}, Row{form.title, "title"},
-                           Row{form.okbtn, "OK"}, Row{&form, "Test form"}}) {
+                           Row{form.okbtn, "OK"}, Row{edit, "Filter"}, Row{&form, "Test form"}}) {
         SCOPED_TRACE(row.control->Name());
         QWidget* w = WidgetOf(row.control);
         EXPECT_EQ(AccessibleName(w), row.own);
