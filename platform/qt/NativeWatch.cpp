@@ -101,8 +101,10 @@ void WatchNativeWindows() {
     watching = true;
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb")) {
-        // Lives as long as the process, as the application does.
-        QCoreApplication::instance()->installNativeEventFilter(new X11Watch);
+        // Lives as long as the process (held here, so that a host's own QApplication, which
+        // is destroyed before the process ends, leaves it reachable rather than leaked).
+        static X11Watch* const watch = new X11Watch;
+        QCoreApplication::instance()->installNativeEventFilter(watch);
     } else if (platform == QLatin1String("wayland")) {
         // Wayland passes a client no input for a window that a modal one blocks, but the
         // compositor still gives such a window the focus when the user clicks it.
