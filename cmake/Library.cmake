@@ -1,13 +1,25 @@
 # libchslet, the library that programs link as Chslet::Chslet. Shared by default: one library,
 # SONAME libchslet.so.<major>, made of the layers' static libraries whole, so every object is
 # compiled once and the tree's tests keep linking the static layers, internals included. With
-# -DBUILD_SHARED_LIBS=OFF it stands for the static layers and the start-up object instead.
+# -DBUILD_SHARED_LIBS=OFF it stands for the static layers and the start-up object instead; a
+# shared build has that static form too (libchslet_static), installed only on request
+# (cmake/Install.cmake), so the static installation is made of the same archives.
 set(chsl_layers Chslet platform_qt platform_core)
 list(JOIN chsl_layers "," chsl_layer_items)
 set_target_properties(platform_core PROPERTIES OUTPUT_NAME chslet_core)
 set_target_properties(platform_qt PROPERTIES OUTPUT_NAME chslet_qt)
 set_target_properties(Chslet PROPERTIES OUTPUT_NAME chslet_chooser EXPORT_NAME chooser)
 set_target_properties(Chslet_startup PROPERTIES EXPORT_NAME startup)
+
+# The static form of Chslet::Chslet: the layers and the start-up object. A linker keeps an
+# object file it is given, so the start-up call reaches every program.
+function(chsl_static_library target)
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE Chslet
+        $<BUILD_INTERFACE:$<TARGET_OBJECTS:Chslet_startup>>
+        $<INSTALL_INTERFACE:$<TARGET_OBJECTS:Chslet::startup>>)
+    set_target_properties(${target} PROPERTIES EXPORT_NAME Chslet)
+endfunction()
 
 if(BUILD_SHARED_LIBS)
     # The start-up object is part of the library: its initialiser runs when the library loads.
@@ -26,12 +38,9 @@ if(BUILD_SHARED_LIBS)
         VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
     # An unresolved symbol is an error when the library is linked, not when a program loads it.
     target_link_options(libchslet PRIVATE LINKER:--no-undefined)
+    chsl_static_library(libchslet_static)
 else()
-    # A linker keeps an object file it is given, so the start-up call reaches every program.
-    add_library(libchslet INTERFACE)
-    target_link_libraries(libchslet INTERFACE Chslet
-        $<BUILD_INTERFACE:$<TARGET_OBJECTS:Chslet_startup>>
-        $<INSTALL_INTERFACE:$<TARGET_OBJECTS:Chslet::startup>>)
+    chsl_static_library(libchslet)
 endif()
 if(TARGET platform_qt_leaks AND BUILD_SHARED_LIBS)
     target_link_libraries(libchslet INTERFACE

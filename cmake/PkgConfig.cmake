@@ -1,11 +1,6 @@
 # chslet.pc: `pkg-config --cflags --libs chslet` compiles and links a host without CMake. Qt comes
 # along through Requires. The static libraries list the layers; such a host calls
 # InstallChslet() before it reads a description (the start-up object is CMake's alone).
-if(BUILD_SHARED_LIBS)
-    set(chsl_pc_libs "-lchslet")
-else()
-    set(chsl_pc_libs "-lchslet_chooser -lchslet_qt -lchslet_core")
-endif()
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/chslet.pc.in [=[
 prefix=@CMAKE_INSTALL_PREFIX@
 libdir=${prefix}/@CMAKE_INSTALL_LIBDIR@
@@ -18,6 +13,20 @@ Requires: Qt6Widgets
 Cflags: -I${includedir} -I${includedir}/chslet
 Libs: -L${libdir} @chsl_pc_libs@
 ]=])
-configure_file(${CMAKE_CURRENT_BINARY_DIR}/chslet.pc.in ${CMAKE_CURRENT_BINARY_DIR}/chslet.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/chslet.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
-    COMPONENT Development)
+
+# chslet.pc linking LIBS, as the component COMPONENT (further arguments go to install()).
+function(chsl_install_pkgconfig libs component)
+    set(chsl_pc_libs ${libs})
+    set(pc ${CMAKE_CURRENT_BINARY_DIR}/${component}/chslet.pc)
+    configure_file(${CMAKE_CURRENT_BINARY_DIR}/chslet.pc.in ${pc} @ONLY)
+    install(FILES ${pc} DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT ${component}
+        ${ARGN})
+endfunction()
+
+set(chsl_pc_static_libs "-lchslet_chooser -lchslet_qt -lchslet_core")
+if(BUILD_SHARED_LIBS)
+    chsl_install_pkgconfig("-lchslet" Development)
+    chsl_install_pkgconfig("${chsl_pc_static_libs}" StaticDevelopment EXCLUDE_FROM_ALL)
+else()
+    chsl_install_pkgconfig("${chsl_pc_static_libs}" Development)
+endif()

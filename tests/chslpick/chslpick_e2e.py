@@ -4,9 +4,10 @@ would drive it. Each row runs on its own private X display (tests/xvfb/with-xvfb
 openbox), rows in parallel; keys and clicks come from xdotool (XTEST), the window is found by
 its caption.
 
-    chslpick_e2e.py --binary PATH --xvfb PATH --version X.Y.Z [--jobs N] [ROW...]
+    chslpick_e2e.py --binary PATH --xvfb PATH --version X.Y.Z [--jobs N] [--shard K/N] [ROW...]
 
-Exit status 0 when every row passes. A row is run inside its display by this same script
+--shard K/N runs every N-th row from the K-th (1-based), so N runs of the script share the
+table between them. Exit status 0 when every row passes. A row is run inside its display by this same script
 (--run-row), which prints the outcome as JSON.
 """
 
@@ -563,8 +564,18 @@ def leak_options():
     return ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), supp]))
 
 
+def shard_of(text):
+    """K and N of "K/N", 1 <= K <= N."""
+    m = re.fullmatch(r"([0-9]+)/([0-9]+)", text)
+    if not m or not 1 <= int(m.group(1)) <= int(m.group(2)):
+        raise argparse.ArgumentTypeError("expected K/N with 1 <= K <= N, got %r" % text)
+    return int(m.group(1)), int(m.group(2))
+
+
 def outer(args):
     rows = [r for r in ROWS if not args.rows or r["name"] in args.rows]
+    k, n = args.shard
+    rows = rows[k - 1::n]
     unknown = set(args.rows) - {r["name"] for r in ROWS}
     if unknown:
         sys.exit("unknown rows: %s" % sorted(unknown))
@@ -624,6 +635,7 @@ def main():
     ap.add_argument("--xvfb")
     ap.add_argument("--version", default="")
     ap.add_argument("--jobs", type=int, default=6)
+    ap.add_argument("--shard", type=shard_of, default=(1, 1))
     ap.add_argument("--run-row")
     ap.add_argument("rows", nargs="*")
     args = ap.parse_args()

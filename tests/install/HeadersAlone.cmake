@@ -1,0 +1,33 @@
+# Script mode. Compiles public headers of an installation alone, with pkg-config's flags: every
+# header brings what it needs. The installed headers are shared between SHARDS tests: this one
+# takes every SHARDS-th from the SHARD-th (1-based) and reports every header that fails.
+#   PREFIX  the installation    WORK  a scratch folder    CXX  the compiler    SHARD, SHARDS
+include(${CMAKE_CURRENT_LIST_DIR}/Run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/PkgConfigFlags.cmake)
+file(REMOVE_RECURSE ${WORK})
+file(GLOB_RECURSE headers RELATIVE ${PREFIX}/include ${PREFIX}/include/*.h)
+list(SORT headers)
+set(mine "")
+set(failures "")
+list(LENGTH headers count)
+set(index 0)
+foreach(header ${headers})
+    math(EXPR turn "${index} % ${SHARDS} + 1")
+    math(EXPR index "${index} + 1")
+    if(NOT turn EQUAL SHARD)
+        continue()
+    endif()
+    list(APPEND mine ${header})
+    string(MAKE_C_IDENTIFIER ${header} id)
+    file(WRITE ${WORK}/${id}.cpp "#include <${header}>\n")
+    execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only ${pc_flags} ${WORK}/${id}.cpp
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT rc EQUAL 0)
+        string(APPEND failures "${header} alone does not compile:\n${out}\n")
+    endif()
+endforeach()
+if(failures)
+    message(FATAL_ERROR "${failures}")
+endif()
+list(LENGTH mine done)
+message("${done} of ${count} public headers, each alone: ${mine}")

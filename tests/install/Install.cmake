@@ -1,0 +1,13 @@
+# Script mode. Installs a build into a fresh scratch prefix, as the install tests' fixture.
+#   BUILD   the build folder          PREFIX  the prefix (emptied first)
+#   COMPONENT  the one component to install (empty: a plain install)
+include(${CMAKE_CURRENT_LIST_DIR}/Run.cmake)
+file(REMOVE_RECURSE ${PREFIX})
+if(COMPONENT)
+    run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} --component ${COMPONENT})
+else()
+    run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX})
+endif()
+file(GLOB_RECURSE files RELATIVE ${PREFIX} ${PREFIX}/*)
+list(LENGTH files count)
+message("${count} files installed into ${PREFIX}")
