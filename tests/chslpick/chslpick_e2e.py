@@ -61,7 +61,9 @@ TIMEOUT = 15  # seconds for any one wait
 # display's environment); closed: standard streams the program starts without ("stdin",
 # "stdout", "stderr"); stdout="broken": a pipe whose reader is gone before the start;
 # listener: a TCP port that is not an X server ("silent" or "http") is the display; wait:
-# seconds for any one wait in this row; took: (least, most) seconds from the start to the exit.
+# seconds for any one wait in this row; took: (least, most) seconds from the start to the exit;
+# slow: the row takes seconds (a large input, a timeout it waits out), so it is started first
+# and the slow rows are spread over the shards.
 
 class FromFile:
     def __init__(self, path):
@@ -88,10 +90,10 @@ class Pattern:
 
 
 def row(name, args, input=None, steps=(), out=b"", status=0, err=None, display=True, env=None,
-        closed=(), stdout=None, listener=None, wait=None, took=None):
+        closed=(), stdout=None, listener=None, wait=None, took=None, slow=False):
     return dict(name=name, args=list(args), input=input, steps=list(steps), out=out,
                 status=status, err=err, display=display, env=env or {}, closed=list(closed),
-                stdout=stdout, listener=listener, wait=wait, took=took)
+                stdout=stdout, listener=listener, wait=wait, took=took, slow=slow)
 
 
 BROKEN_PIPE = r"chslpick: cannot write to standard output: Broken pipe"
@@ -189,7 +191,7 @@ ROWS = [
     row("timeout-cancels-with-status-5", ["--timeout=0.5"], ABCD, out=b"", status=5,
         took=(0.5, 8)),
     row("timeout-modeless-keeps-what-was-written", ["--modeless", "--timeout=3"], ABCD,
-        [("dblclick", 1), ("line", b"b\n")], b"b\n", 5, took=(3, 12)),
+        [("dblclick", 1), ("line", b"b\n")], b"b\n", 5, took=(3, 12), slow=True),
     row("choice-before-the-timeout", ["--timeout=60"], ABCD, [("key", "Return")], b"a\n"),
     row("timeout-zero-refused", ["--timeout=0"], ABCD, status=2,
         err=r"chslpick: --timeout=0: must be a number of seconds greater than 0.*",
@@ -247,7 +249,7 @@ ROWS = [
         [("dblclick", 1), ("line", b"b\n"), ("close-reader",)], b"b\n", 2, err=BROKEN_PIPE),
     # Input limits: endless input ends at once and says which limit; large items still work.
     row("dev-zero-one-endless-item", [], FromFile("/dev/zero"), status=2,
-        err=r"chslpick: an item over the limit of 268435456 bytes \(256 MiB\)"),
+        err=r"chslpick: an item over the limit of 268435456 bytes \(256 MiB\)", slow=True),
     row("dev-zero-nul-separated-endless-items", ["-0"], FromFile("/dev/zero"), status=2,
         err=r"chslpick: more items than the limit of 8388608"),
     row("max-input-takes-its-size", ["--max-input=1K"], b"a\n" * 511 + b"bc",
@@ -261,13 +263,13 @@ ROWS = [
         err=r"chslpick: --max-input=2T: must be a number of bytes .*", display=False),
     # Qt lays out the whole item to paint it, seconds on a loaded machine.
     row("one-100mb-line-chosen", [], Pattern(100_000_000, b"\n"), [("key", "Return")],
-        Pattern(100_000_000, b"\n"), wait=60),
+        Pattern(100_000_000, b"\n"), wait=60, slow=True),
     # A display that is there but cannot be used.
     row("bad-screen-number", [], ABCD, status=2,
         err=NO_DISPLAY % (r":\d+\.7", "the X server has no screen 7"),
         env={"DISPLAY": lambda e: e["DISPLAY"] + ".7"}),
     row("silent-listener-on-the-display-port", [], ABCD, status=2, display=False,
-        listener="silent",
+        listener="silent", slow=True,
         err=NO_DISPLAY % (r"127\.0\.0\.1:\d+", "no answer to the X connection setup .*")),
     row("http-server-on-the-display-port", [], ABCD, status=2, display=False, listener="http",
         err=NO_DISPLAY % (r"127\.0\.0\.1:\d+", "the connection failed.*")),
@@ -575,7 +577,7 @@ def shard_of(text):
 def outer(args):
     rows = [r for r in ROWS if not args.rows or r["name"] in args.rows]
     k, n = args.shard
-    rows = rows[k - 1::n]
+    rows = sorted(rows, key=lambda r: not r["slow"])[k - 1::n]  # stable: table order otherwise
     unknown = set(args.rows) - {r["name"] for r in ROWS}
     if unknown:
         sys.exit("unknown rows: %s" % sorted(unknown))
