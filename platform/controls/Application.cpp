@@ -1,3 +1,4 @@
+#include "controls/CallQueue.h"
 #include "controls/Forms.h"
 #include "controls/WinApi.h"
 #include "rtl/Exceptions.h"
@@ -30,6 +31,7 @@ struct TGlobals {
         Application = new TApplication(nullptr);
     }
     ~TGlobals() {
+        ProgramCallQueue().Close();
         if (TWidgetset* ws = Widgetset()) ws->Shutdown();
         delete Application;
         Application = nullptr;
@@ -82,12 +84,34 @@ void TApplication::Terminate() {
 
 void TApplication::ProcessMessages() {
     if (TWidgetset* ws = Widgetset()) ws->ProcessMessages();
+    RunQueuedCalls();
 }
 
 void TApplication::HandleMessage() {
     TWidgetset* ws = Widgetset();
     if (!ws) throw EInvalidOperation("There is no window system to wait for messages from");
     ws->HandleMessage();
+    RunQueuedCalls();
+}
+
+void TApplication::QueueCall(std::function<void()> call) {
+    if (!call || !ProgramCallQueue().Post(std::move(call))) return;
+    if (TWidgetset* ws = Widgetset()) ws->CallsQueued();
+}
+
+// Calls left over (a report that raised, or calls queued meanwhile) get the window system's
+// wake-up again, so that none waits for an unrelated message.
+void TApplication::RunQueuedCalls() {
+    TCallQueue& queue = ProgramCallQueue();
+    struct TRewake {
+        TCallQueue& queue;
+        ~TRewake() {
+            if (TWidgetset* ws = Widgetset(); ws && queue.Pending()) ws->CallsQueued();
+        }
+    } rewake{queue};
+    queue.RunPending([](const std::exception& e) {
+        if (Application) Application->HandleException(e);
+    });
 }
 
 // Memory exhaustion reaches the report as the platform's EOutOfMemory, whose message is the

@@ -10,6 +10,7 @@
 #include "rtl/Export.h"
 #include "rtl/Namespaces.h"
 
+#include <functional>
 #include <new>
 #include <optional>
 #include <type_traits>
@@ -223,6 +224,18 @@ public:
     /// system HandleMessage raises EInvalidOperation, since nothing could ever arrive.
     void ProcessMessages();
     void HandleMessage();
+
+    /// Thread-safe: queues call to run once on the user-interface thread, inside the message
+    /// handling of whatever loop runs there (a modal run, Run, HandleMessage, ProcessMessages,
+    /// the window system's own loop), in the order queued; it wakes a waiting HandleMessage.
+    /// An exception leaving the call goes to HandleException. A call queued while no loop runs
+    /// waits for the next message handling. Without a window system ProcessMessages runs the
+    /// calls. Calls that wait when the application object is destroyed at exit, and calls
+    /// queued after that, are destroyed without running. Static, so another thread need not
+    /// read Application: TApplication::QueueCall(...).
+    static void QueueCall(std::function<void()> call);
+    /// Runs the calls queued so far (the message handling calls it by itself).
+    static void RunQueuedCalls();
 
     /// The program's file name without its directory, unless set.
     const AnsiString& Title() const { return FTitle; }

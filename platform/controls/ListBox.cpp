@@ -52,6 +52,20 @@ public:
         FList.SetTexts(texts);
         Altered({TStringsChange::Reset});
     }
+    // One announcement for the batch: an insertion at the end, or, sorted, a reset after which
+    // each item's state follows it to its new place.
+    void AddStrings(const TStrings& source) override {
+        const int had = FList.Count();
+        if (!FList.Sorted()) {
+            FList.AddStrings(source);
+            if (FList.Count() > had) Altered({TStringsChange::Inserted, had, FList.Count() - had});
+            return;
+        }
+        std::vector<int> order;
+        const bool follow = FBox.FItemIndex >= 0 || FBox.FSelCount > 0;
+        FList.AddStrings(source, follow ? &order : nullptr);
+        if (FList.Count() > had) Altered({TStringsChange::Reset}, order.empty() ? nullptr : &order);
+    }
 
     bool Sorted() const { return FList.Sorted(); }
     // Each item's state follows the permutation of the sort.
@@ -152,7 +166,8 @@ void TListBox::ItemsAltered(const TStringsChange& c, const std::vector<int>* ord
             for (size_t k = 0; k < order->size(); ++k) {
                 const int was = (*order)[k];
                 if (was == FItemIndex) current = static_cast<int>(k);
-                if (FMultiSelect) selected[k] = FSelected[static_cast<size_t>(was)];
+                if (FMultiSelect && static_cast<size_t>(was) < FSelected.size()) // else: new
+                    selected[k] = FSelected[static_cast<size_t>(was)];
             }
             FItemIndex = current;
             FSelected.swap(selected);

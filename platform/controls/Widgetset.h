@@ -140,6 +140,11 @@ public:
         while (!done())
             HandleMessage();
     }
+    /// Thread-safe, called from any thread: calls wait in TApplication's queue; have the
+    /// user-interface thread run them soon (TApplication::RunQueuedCalls) inside its message
+    /// handling, whichever loop runs it. Without this, a widgetset's ProcessMessages and
+    /// HandleMessage run them after the messages they handled.
+    virtual void CallsQueued() {}
     /// The program is told to end: a waiting HandleMessage wakes, and a main loop of the
     /// window system's own that the host runs ends as well.
     virtual void Quit() { Wake(); }

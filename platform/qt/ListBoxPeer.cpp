@@ -7,6 +7,7 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolTip>
@@ -119,16 +120,36 @@ void QtListBoxPeer::Sync(TPeerSync what) {
 
 void QtListBoxPeer::ItemsChanged(const TStringsChange& change) {
     if (!FBox) return;
+    // A current item in sight stays where it is on the screen when all rows reload (the list
+    // sorted, or a sorted batch merged in): it keeps its item, not its row.
+    const QModelIndex was = currentIndex();
+    const bool inSight = was.isValid() && viewport()->rect().intersects(visualRect(was));
+    const int top = inSight ? visualRect(was).top() : 0;
     bool reloaded;
     {
         const QSignalBlocker block(selectionModel());
         reloaded = FModel->ItemsChanged(change);
     }
-    if (reloaded) return PushMode();
+    if (reloaded) {
+        PushMode();
+        if (inSight) KeepCurrentAt(top);
+        return;
+    }
     // Qt moved its selection with the rows; the current item may need the model's word.
     const QModelIndex current = currentIndex();
     if ((current.isValid() ? current.row() : -1) != FBox->ViewPosition(FBox->ItemIndex()))
         PushCurrent(false);
+}
+
+void QtListBoxPeer::KeepCurrentAt(int top) {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return;
+    const QRect now = visualRect(current);
+    if (now.height() <= 0) return;
+    const int shift = now.top() - top; // pixels; per-item scrolling counts rows
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() +
+                  (verticalScrollMode() == ScrollPerItem ? shift / now.height() : shift));
 }
 
 void QtListBoxPeer::Invalidate(const TRect* rect) {

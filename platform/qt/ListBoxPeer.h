@@ -50,6 +50,7 @@ private:
     void PushCurrent(bool scroll);
     void PushSelection();
     void PushAll();
+    void KeepCurrentAt(int top); ///< scrolls so that the current row's top is at top
     void AfterUserInput(bool notify);
 
     TListBox* FBox;

@@ -27,6 +27,7 @@
 #include <QStyle>
 #include <QStyleOptionSizeGrip>
 
+#include <atomic>
 #include <vector>
 
 namespace chsl::qt {
@@ -71,6 +72,7 @@ public:
     void Wake() override {
         if (auto* d = QAbstractEventDispatcher::instance()) d->wakeUp();
     }
+    void CallsQueued() override { QueuedCalls::Post(); }
     // Qt's own main loop, so that QCoreApplication::quit reaches the program (it does nothing
     // without one). done() is looked at whenever the loop is about to wait.
     void RunMainLoop(const std::function<bool()>& done) override {
@@ -155,7 +157,42 @@ private:
         QGuiApplication::setQuitOnLastWindowClosed(false);
         WatchQuit();
         WatchNativeWindows();
+        QueuedCalls::Start();
     }
+
+    // The calls that other threads queue (TApplication::QueueCall) reach the user-interface
+    // thread as one posted event at a time, which any event loop delivers; until the
+    // application object exists, they wait, and its creation posts the first event.
+    class QueuedCalls : public QObject {
+    public:
+        static void Start() {
+            auto* receiver = new QueuedCalls;
+            receiver->setParent(QCoreApplication::instance());
+            gReceiver.store(receiver);
+            Post(); // for the calls queued before the application object was made
+        }
+        // Thread-safe. One event waits at a time; the calls queued after it was delivered get
+        // the next.
+        static void Post() {
+            QueuedCalls* receiver = gReceiver.load();
+            if (!receiver || gPosted.exchange(true)) return;
+            QCoreApplication::postEvent(receiver, new QEvent(Type()));
+        }
+
+    private:
+        static QEvent::Type Type() {
+            static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+            return type;
+        }
+        bool event(QEvent* e) override {
+            if (e->type() != Type()) return QObject::event(e);
+            gPosted.store(false);
+            Forward([] { TApplication::RunQueuedCalls(); });
+            return true;
+        }
+        static inline std::atomic<QueuedCalls*> gReceiver{nullptr};
+        static inline std::atomic<bool> gPosted{false};
+    };
 
     // A request to quit Qt's main loop (QCoreApplication::quit) ends the program: it
     // terminates the application, which ends every modal run with mrCancel.

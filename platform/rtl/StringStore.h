@@ -30,6 +30,10 @@ public:
     const char* Place(std::string_view s);
     // A block filled elsewhere, kept alive with the others.
     void Adopt(std::shared_ptr<const char[]> block) { FBlocks.push_back(std::move(block)); }
+    // Every block of other, kept alive with these (never written into).
+    void AdoptAll(const TTextBlocks& other) {
+        FBlocks.insert(FBlocks.end(), other.FBlocks.begin(), other.FBlocks.end());
+    }
     void Drop(size_t bytes) { FDropped += bytes; } // texts no entry refers to any more
     size_t Dropped() const { return FDropped; }
 

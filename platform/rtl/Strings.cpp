@@ -31,6 +31,18 @@ void TStrings::SetTexts(const std::vector<AnsiString>& texts) {
     EndUpdate();
 }
 
+void TStrings::AddStrings(const TStrings& source) {
+    if (source.Count() == 0) return;
+    const std::vector<AnsiString> texts = source.Texts(); // the source may be this list
+    std::vector<TItemData> values(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i)
+        values[i] = source.Data(static_cast<int>(i));
+    BeginUpdate();
+    for (size_t i = 0; i < texts.size(); ++i)
+        AddData(texts[i], values[i]);
+    EndUpdate();
+}
+
 std::vector<AnsiString> TStrings::Texts() const {
     std::vector<AnsiString> out;
     out.reserve(static_cast<size_t>(Count()));
@@ -270,6 +282,59 @@ int TStringList::AddPieces(Storage& store, std::string_view text, size_t count, 
         Changed({TStringsChange::Inserted, at, static_cast<int>(count)});
     }
     return static_cast<int>(count);
+}
+
+void TStringList::AddStrings(const TStrings& source, std::vector<int>* order) {
+    const auto* list = dynamic_cast<const TStringList*>(&source);
+    if (!list || list == this) { // a copy of the source to share from
+        TStringList copy;
+        copy.TStrings::Assign(source);
+        return AddStrings(copy, order);
+    }
+    const TStringEntries& added = list->FStore->entries;
+    if (added.empty()) return;
+    if (added.size() > static_cast<size_t>(INT_MAX - Count()))
+        throw std::length_error("too many entries");
+    if (FSorted) return MergeSorted(*list, order);
+    Storage& store = Own();
+    const int at = Count();
+    store.entries.insert(store.entries.end(), added.begin(), added.end());
+    store.blocks.AdoptAll(list->FStore->blocks);
+    store.bytes += list->FStore->bytes;
+    Changed({TStringsChange::Inserted, at, static_cast<int>(added.size())});
+}
+
+// One pass over the entries there and the new ones in sorted order (sorted first unless the
+// source keeps them sorted); on equal keys the entries there come first, as they came first.
+void TStringList::MergeSorted(const TStringList& source, std::vector<int>* order) {
+    const TStringEntries& had = FStore->entries;
+    TStringEntries sortedAdded;
+    std::vector<int> addedOrder;
+    const TStringEntries* added = &source.FStore->entries;
+    if (!source.FSorted) {
+        SortStringEntries(*added, sortedAdded, order ? &addedOrder : nullptr);
+        added = &sortedAdded;
+    }
+    auto merged = std::make_shared<Storage>();
+    merged->blocks = FStore->blocks.Share();
+    merged->blocks.AdoptAll(source.FStore->blocks);
+    merged->bytes = FStore->bytes + source.FStore->bytes;
+    const size_t n = had.size(), m = added->size();
+    merged->entries.reserve(n + m);
+    if (order) order->resize(n + m);
+    size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        const bool takeAdded =
+            i == n || (j < m && CompareTextCI((*added)[j].View(), had[i].View()) < 0);
+        if (order) {
+            const size_t was =
+                takeAdded ? n + (addedOrder.empty() ? j : static_cast<size_t>(addedOrder[j])) : i;
+            (*order)[merged->entries.size()] = static_cast<int>(was);
+        }
+        merged->entries.push_back(takeAdded ? (*added)[j++] : had[i++]);
+    }
+    FStore = std::move(merged);
+    Changed({TStringsChange::Reset});
 }
 
 void TStringList::Reserve(int n) {

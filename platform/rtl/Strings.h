@@ -42,6 +42,9 @@ public:
     virtual void Assign(const TStrings& source);
     /// Replaces the content with the given strings, each with value 0.
     virtual void SetTexts(const std::vector<AnsiString>& texts);
+    /// Appends a copy of the source's strings with their values, in order (on a sorted list,
+    /// each goes to its sorted place, after the equal ones already there); one announcement.
+    virtual void AddStrings(const TStrings& source);
     std::vector<AnsiString> Texts() const;
 
     int Add(std::string_view s) { return AddData(s, 0); }
@@ -114,6 +117,13 @@ public:
     /// the entries' texts instead of copying them (a large input read into memory, say).
     int AddSeparated(std::shared_ptr<const char[]> block, std::string_view text, char separator,
                      TItemData first);
+    /// Appends as TStrings::AddStrings does. The texts of a source TStringList are shared, not
+    /// copied: a batch of a million entries costs their entries. Sorted, the new entries are
+    /// sorted and merged in; order, when given, then receives for each new position the
+    /// entry's position before, the appended ones counted from the old Count() in the
+    /// source's order. Raises std::length_error, adding none, beyond the list's capacity.
+    void AddStrings(const TStrings& source) override { AddStrings(source, nullptr); }
+    void AddStrings(const TStrings& source, std::vector<int>* order);
 
     /// Switching Sorted on sorts the entries (stable: equal keys keep their order), each with
     /// its value; while on, new entries go to their sorted place. When order is given, it
@@ -129,6 +139,7 @@ private:
     void SortItems(std::vector<int>* order);
     int AddPieces(Storage& store, std::string_view text, size_t count, char separator,
                   TItemData first);
+    void MergeSorted(const TStringList& source, std::vector<int>* order);
     /// The entries and their texts, shared between lists that Assign copied from one another
     /// until one of them changes (copy on write): a copy of a million entries costs nothing
     /// until then, and a changed copy still shares the texts it did not change.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 const std::vector<AnsiString> kCars = {"BMW",      "Audi",    "Mercedes",    "Volvo",   "Renault",
@@ -163,6 +165,47 @@ TEST(ListBoxModel, ChangesFromCodeRaiseNoNotification) {
     EXPECT_EQ(clicks, 0);
     lb.UserClick();
     EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+
+namespace {
+
+std::unique_ptr<TStringList> CarBatch(size_t from, size_t to) {
+    auto batch = std::make_unique<TStringList>();
+    for (size_t i = from; i < to; ++i)
+        batch->AddData(kCars[i], static_cast<TItemData>(100 + i));
+    return batch;
+}
+
+TEST(ListBoxModel, AppendedBatchesKeepTheCurrentItemAndTheSelection) {
+    TListBox lb(nullptr);
+    lb.SetMultiSelect(true);
+    lb.Items()->AddStrings(*CarBatch(0, 5));
+    lb.SetItemIndex(3);
+    lb.SetSelected(1, true);
+    lb.Items()->AddStrings(*CarBatch(5, kCars.size()));
+    EXPECT_EQ(lb.Items()->Count(), static_cast<int>(kCars.size()));
+    EXPECT_EQ(lb.ItemIndex(), 3);
+    EXPECT_EQ(lb.SelCount(), 1);
+    EXPECT_TRUE(lb.Selected(1));
+    EXPECT_EQ(lb.Items()->Data(16), 116);
+}
+
+TEST(ListBoxModel, SortedBatchesKeepTheCurrentAndSelectedItemsNotTheirRows) {
+    TListBox lb(nullptr);
+    lb.SetSorted(true);
+    lb.SetMultiSelect(true);
+    lb.Items()->AddStrings(*CarBatch(0, 6)); // BMW Audi Mercedes Volvo Renault Chrysler
+    const int volvo = lb.Items()->IndexOf("Volvo");
+    lb.SetItemIndex(volvo);
+    lb.SetSelected(lb.Items()->IndexOf("Audi"), true);
+    lb.Items()->AddStrings(*CarBatch(6, kCars.size()));
+    EXPECT_EQ(lb.Items()->Strings(lb.ItemIndex()), "Volvo");
+    EXPECT_EQ(lb.SelCount(), 1);
+    EXPECT_TRUE(lb.Selected(lb.Items()->IndexOf("Audi")));
+    EXPECT_EQ(lb.Items()->Strings(0), "Audi");
+    EXPECT_EQ(lb.Items()->Strings(16), "Wiesmann");
 }
 
 } // namespace

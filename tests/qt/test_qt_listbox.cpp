@@ -396,3 +396,58 @@ TEST_F(ListBoxPeer, BytesThatAreNotUtf8ShowReplacementMarksAndComeBackUnchanged)
 }
 
 } // namespace
+
+namespace {
+
+// Batches appended to a shown list, as a program that reads its items while the user looks.
+class AppendedBatches : public ListBoxPeer {
+protected:
+    static std::unique_ptr<TStringList> Batch(const char* prefix, int from, int count) {
+        auto batch = std::make_unique<TStringList>();
+        for (int i = from; i < from + count; ++i)
+            batch->AddData(prefix + std::to_string(i), i);
+        return batch;
+    }
+    int TopRow() const {
+        const QModelIndex top = view->indexAt(QPoint(1, 1));
+        return top.isValid() ? top.row() : -1;
+    }
+};
+
+TEST_F(AppendedBatches, KeepTheCurrentRowTheSelectionAndTheScrollPosition) {
+    list->Items()->Clear();
+    list->Items()->AddStrings(*Batch("Item ", 0, 100000));
+    list->SetFocus();
+    for (int k = 0; k < 5; ++k)
+        KeyTo(*form, Qt::Key_PageDown);
+    const int current = CurrentRow(view), top = TopRow();
+    const int scroll = view->verticalScrollBar()->value();
+    ASSERT_GT(top, 0);
+    for (int b = 1; b <= 10; ++b)
+        list->Items()->AddStrings(*Batch("Item ", b * 100000, 100000));
+    Pump();
+    EXPECT_EQ(view->model()->rowCount(), 1100000);
+    EXPECT_EQ(CurrentRow(view), current);
+    EXPECT_EQ(list->ItemIndex(), current);
+    EXPECT_EQ(TopRow(), top);
+    EXPECT_EQ(view->verticalScrollBar()->value(), scroll);
+    EXPECT_EQ(SelectedRows(view), (std::vector<int>{current}));
+    EXPECT_TRUE(form->events.size() == 5); // the keys' clicks; the batches raise nothing
+}
+
+TEST_F(AppendedBatches, SortedKeepTheCurrentItemWhereItIsOnTheScreen) {
+    list->Items()->Clear();
+    list->SetSorted(true);
+    list->Items()->AddStrings(*Batch("m", 1000, 2000)); // m1000 .. m2999
+    list->SetItemIndex(list->Items()->IndexOf("m2500"));
+    const QRect before = view->visualRect(view->currentIndex());
+    ASSERT_TRUE(view->viewport()->rect().contains(before));
+    list->Items()->AddStrings(*Batch("a", 0, 3000)); // all sort before the current item
+    Pump();
+    EXPECT_EQ(list->Items()->Strings(list->ItemIndex()), "m2500");
+    EXPECT_EQ(CurrentRow(view), list->ItemIndex());
+    EXPECT_EQ(view->visualRect(view->currentIndex()).top(), before.top());
+    EXPECT_EQ(view->currentIndex().data().toString(), QStringLiteral("m2500"));
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <random>
 #include <string>
@@ -429,6 +430,89 @@ TEST(TStringList, TextsSurviveLongRunsOfReplacementsAndDeletions) {
     model[0] = model[1];
     EXPECT_EQ(list.Texts(), model);
     EXPECT_EQ(snapshot.Texts(), before);
+}
+
+} // namespace
+
+namespace {
+
+// A batch as a reader makes it: texts with their input positions as values.
+std::unique_ptr<TStringList> Batch(const std::vector<AnsiString>& texts, TItemData first) {
+    auto batch = std::make_unique<TStringList>();
+    for (const AnsiString& t : texts)
+        batch->AddData(t, first++);
+    return batch;
+}
+
+TEST(TStringList, AddStringsAppendsABatchAsOneInsertionSharingItsTexts) {
+    RecordedList r({"one", "two"});
+    const auto batch = Batch({"three", "four"}, 2);
+    const char* text = batch->StringView(0).data();
+    r.list.AddStrings(*batch);
+    EXPECT_EQ(r.list.Texts(), (std::vector<AnsiString>{"one", "two", "three", "four"}));
+    EXPECT_EQ(DataOf(r.list), (std::vector<TItemData>{0, 0, 2, 3}));
+    EXPECT_EQ(r.events, (std::vector<Event>{{TStringsChange::Inserted, 2, 2}}));
+    EXPECT_EQ(r.list.StringView(2).data(), text); // shared, not copied
+    batch->Clear();                               // the texts outlive the batch
+    EXPECT_EQ(r.list.Strings(3), "four");
+}
+
+TEST(TStringList, AddStringsOfAnEmptyListAnnouncesNothing) {
+    RecordedList r({"one"});
+    r.list.AddStrings(TStringList());
+    EXPECT_TRUE(r.events.empty());
+}
+
+struct MergeCase {
+    const char* name;
+    bool batchSorted;
+};
+[[maybe_unused]] void PrintTo(const MergeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class SortedAddStrings : public ::testing::TestWithParam<MergeCase> {};
+
+// Merged in batches, the list is the stable sort of everything in input order, and the order
+// tells where every entry came from.
+TEST_P(SortedAddStrings, MergesAsOneStableSortOfTheWholeInput) {
+    const std::vector<AnsiString> input = {"b", "A", "c", "a", "B", "b", "a", "C", "d", "A"};
+    TStringList list;
+    list.SetSorted(true);
+    TItemData at = 0;
+    std::vector<int> order;
+    for (size_t start = 0; start < input.size(); start += 3) {
+        std::vector<AnsiString> part(input.begin() + static_cast<long>(start),
+                                     input.begin() +
+                                         static_cast<long>(std::min(start + 3, input.size())));
+        const auto batch = Batch(part, at);
+        batch->SetSorted(GetParam().batchSorted);
+        const std::vector<TItemData> before = DataOf(list);
+        list.AddStrings(*batch, &order);
+        ASSERT_EQ(order.size(), static_cast<size_t>(list.Count()));
+        for (size_t k = 0; k < order.size(); ++k) { // each new place names where it was
+            const int was = order[k];
+            const int had = static_cast<int>(before.size());
+            const TItemData expected =
+                was < had ? before[static_cast<size_t>(was)] : batch->Data(was - had);
+            ASSERT_EQ(list.Data(static_cast<int>(k)), expected) << "at " << k;
+        }
+        at += static_cast<TItemData>(part.size());
+    }
+    const auto whole = Batch(input, 0);
+    whole->SetSorted(true);
+    EXPECT_EQ(list.Texts(), whole->Texts());
+    EXPECT_EQ(DataOf(list), DataOf(*whole));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SortedAddStrings,
+                         ::testing::Values(MergeCase{"UnsortedBatches", false},
+                                           MergeCase{"SortedBatches", true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(TStringList, AddStringsOfItselfDoublesIt) {
+    const auto list = Batch({"x", "y"}, 0);
+    list->AddStrings(*list);
+    EXPECT_EQ(list->Texts(), (std::vector<AnsiString>{"x", "y", "x", "y"}));
 }
 
 } // namespace
