@@ -1,21 +1,27 @@
-// Reading the items: one buffer for the whole input, grown by doubling (its pages are remapped,
-// never copied) and filled with large reads, then handed over to the list, which splits it and
-// keeps it as its texts' storage.
+// Reading the items: a buffer grown by doubling (its pages are remapped, never copied) and
+// filled with large reads; each batch hands its complete items' bytes over to a list, which
+// splits them and keeps them as its texts' storage, and only the item still open is copied to
+// the next buffer.
 #include "chslpick/Input.h"
 
 #include "rtl/SystemAllocator.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -80,48 +86,215 @@ private:
     size_t FOpen = 0;
 };
 
-void ReadAll(int fd, LimitWatch& watch, TSystemBuffer& buffer) {
-    // What is left of a regular file is known: one buffer of that size (and a byte more, to
-    // meet the end in the same read) usually suffices, and a rest over the limit is refused
-    // unread.
-    struct stat st {};
-    const off_t at = lseek(fd, 0, SEEK_CUR);
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && at >= 0 && st.st_size > at) {
-        const auto size = static_cast<size_t>(st.st_size - at);
-        watch.Check(size);
-        buffer.Reserve(size + 1);
-    }
-    for (;;) {
-        const size_t allowed = watch.Allowance(buffer.Size());
-        if (buffer.Room() < std::min(kBlock / 2, allowed))
-            buffer.Reserve(std::min(std::max(kBlock, buffer.Size()), allowed));
-        const ssize_t n = read(fd, buffer.End(), std::min(buffer.Room(), allowed));
-        if (n == 0) return watch.Ended();
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw EInput(std::string("cannot read standard input: ") + std::strerror(errno));
-        }
-        watch.Arrived(buffer.End(), static_cast<size_t>(n), buffer.Size() + static_cast<size_t>(n));
-        buffer.Added(static_cast<size_t>(n));
-    }
-}
+constexpr size_t kFirstRead = size_t{64} << 10; // the first screenful comes quickly
 
 } // namespace
 
-void ReadItems(int fd, char separator, const InputLimits& limits, TStringList& into) {
-    TSystemBuffer buffer;
-    LimitWatch watch(limits, separator);
-    try {
-        ReadAll(fd, watch, buffer);
-    } catch (const std::bad_alloc&) {
-        throw EInput("not enough memory for the input");
+class ItemStream::Reader {
+public:
+    Reader(int fd, char separator, const InputLimits& limits, bool sortBatches,
+           std::function<void()> onReady)
+        : FFd(fd), FSeparator(separator), FLimits(limits), FWatch(FLimits, separator),
+          FSort(sortBatches), FOnReady(std::move(onReady)),
+          FBuffer(std::make_unique<TSystemBuffer>()) {
+        if (pipe2(FWake, O_CLOEXEC | O_NONBLOCK) != 0)
+            throw EInput(std::string("cannot read standard input: ") + std::strerror(errno));
     }
-    const std::string_view text(buffer.Data(), buffer.Size());
-    try {
-        into.AddSeparated(buffer.Release(), text, separator, into.Count());
-    } catch (const std::length_error&) {
-        throw EInput("too many items (at most " + std::to_string(INT_MAX) + ")");
+    ~Reader() {
+        close(FWake[0]);
+        close(FWake[1]);
     }
+
+    void Run() noexcept {
+        try {
+            try {
+                Loop();
+            } catch (const std::bad_alloc&) {
+                throw EInput("not enough memory for the input");
+            }
+        } catch (...) {
+            Publish(nullptr, false, std::current_exception());
+        }
+    }
+
+    void Stop() {
+        {
+            const std::lock_guard<std::mutex> lock(FLock);
+            FStopping = true;
+        }
+        Wake();
+    }
+
+    Taken Take(std::chrono::steady_clock::time_point deadline) {
+        std::unique_lock<std::mutex> lock(FLock);
+        if (deadline > std::chrono::steady_clock::now())
+            FChanged.wait_until(lock, deadline, [this] { return FReady || FEnded || FError; });
+        if (FError) std::rethrow_exception(FError);
+        Taken taken{std::move(FReady), FEnded};
+        if (taken.Items && !FEnded) {
+            FWanted = true;
+            lock.unlock();
+            Wake();
+        }
+        return taken;
+    }
+
+private:
+    enum class TWait { Readable, Woken, Stopped };
+
+    void Loop() {
+        struct stat st {};
+        const off_t at = lseek(FFd, 0, SEEK_CUR);
+        if (fstat(FFd, &st) == 0 && S_ISREG(st.st_mode) && at >= 0) {
+            FRegular = true;
+            // What is left of a regular file is known: a rest over the limit is refused unread.
+            if (st.st_size > at) {
+                FFileLeft = static_cast<size_t>(st.st_size - at);
+                FWatch.Check(FFileLeft);
+            }
+        }
+        for (bool first = true;; first = false) {
+            if (Flag(FStopping)) return;
+            if (Flag(FWanted)) Cut(false);
+            if (!FRegular) {
+                const TWait w = WaitForInput();
+                if (w == TWait::Stopped) return;
+                if (w == TWait::Woken) continue;
+            }
+            if (!ReadMore(first)) return Cut(true);
+        }
+    }
+
+    // One read into the buffer's end; false at the end of the input.
+    bool ReadMore(bool first) {
+        const size_t allowed = FWatch.Allowance(FTotal);
+        size_t goal =
+            FFileLeft > FTotal ? FFileLeft - FTotal + 1 : std::max(kBlock, FBuffer->Size());
+        if (first) goal = std::min(goal, kFirstRead);
+        goal = std::min(goal, allowed);
+        if (FBuffer->Room() < std::min(goal, kBlock / 2)) FBuffer->Reserve(goal);
+        const size_t ask = std::min({FBuffer->Room(), allowed, first ? kFirstRead : SIZE_MAX});
+        for (;;) {
+            const ssize_t n = read(FFd, FBuffer->End(), ask);
+            if (n == 0) {
+                FWatch.Ended();
+                return false;
+            }
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                if (errno == EAGAIN) return true; // a non-blocking descriptor: wait again
+                throw EInput(std::string("cannot read standard input: ") + std::strerror(errno));
+            }
+            FTotal += static_cast<size_t>(n);
+            FWatch.Arrived(FBuffer->End(), static_cast<size_t>(n), FTotal);
+            FBuffer->Added(static_cast<size_t>(n));
+            return true;
+        }
+    }
+
+    TWait WaitForInput() {
+        pollfd watched[2] = {{FFd, POLLIN, 0}, {FWake[0], POLLIN, 0}};
+        for (;;) {
+            if (poll(watched, 2, -1) < 0) {
+                if (errno == EINTR) continue;
+                throw EInput(std::string("cannot read standard input: ") + std::strerror(errno));
+            }
+            if (watched[1].revents) {
+                char drain[64];
+                while (read(FWake[0], drain, sizeof drain) > 0) {
+                }
+                return Flag(FStopping) ? TWait::Stopped : TWait::Woken;
+            }
+            if (watched[0].revents) return TWait::Readable; // data, the end or an error: read says
+        }
+    }
+
+    // Hands over the complete items read so far (at the end: all of them); the item still
+    // open moves to a new buffer.
+    void Cut(bool end) {
+        size_t length = FBuffer->Size();
+        if (!end && length == 0) return;
+        if (!end) {
+            const void* last = memrchr(FBuffer->Data(), FSeparator, FBuffer->Size());
+            if (!last) return;
+            length = static_cast<size_t>(static_cast<const char*>(last) - FBuffer->Data()) + 1;
+        }
+        std::unique_ptr<TStringList> batch;
+        if (length > 0) {
+            auto next = std::make_unique<TSystemBuffer>();
+            const size_t open = FBuffer->Size() - length;
+            if (open > 0) {
+                next->Reserve(std::max(open, kBlock));
+                std::memcpy(next->End(), FBuffer->Data() + length, open);
+                next->Added(open);
+            }
+            const std::string_view text(FBuffer->Data(), length);
+            batch = std::make_unique<TStringList>();
+            try {
+                batch->AddSeparated(FBuffer->Release(), text, FSeparator, FDelivered);
+            } catch (const std::length_error&) {
+                throw EInput("too many items (at most " + std::to_string(INT_MAX) + ")");
+            }
+            FBuffer = std::move(next);
+            FDelivered += batch->Count();
+            if (FSort) batch->SetSorted(true);
+        }
+        Publish(std::move(batch), end, nullptr);
+    }
+
+    void Publish(std::unique_ptr<TStringList> batch, bool end, std::exception_ptr error) {
+        {
+            const std::lock_guard<std::mutex> lock(FLock);
+            if (batch) {
+                if (FReady)
+                    FReady->AddStrings(*batch); // only at the end, before the last one was taken
+                else
+                    FReady = std::move(batch);
+            }
+            FEnded = FEnded || end;
+            if (error) FError = error;
+            FWanted = false;
+        }
+        FChanged.notify_all();
+        if (FOnReady) FOnReady();
+    }
+
+    bool Flag(const bool& flag) {
+        const std::lock_guard<std::mutex> lock(FLock);
+        return flag;
+    }
+
+    void Wake() {
+        const char byte = 1;
+        (void)!write(FWake[1], &byte, 1); // a full pipe has its wake-up pending already
+    }
+
+    // The reader's own.
+    const int FFd;
+    const char FSeparator;
+    const InputLimits FLimits;
+    LimitWatch FWatch;
+    const bool FSort;
+    const std::function<void()> FOnReady;
+    std::unique_ptr<TSystemBuffer> FBuffer;
+    size_t FTotal = 0;
+    size_t FFileLeft = 0; // of a regular file, at the start
+    bool FRegular = false;
+    TItemData FDelivered = 0;
+    int FWake[2] = {-1, -1};
+
+    // Shared with the consumer.
+    std::mutex FLock;
+    std::condition_variable FChanged;
+    std::unique_ptr<TStringList> FReady;
+    bool FEnded = false;
+    std::exception_ptr FError;
+    bool FWanted = true;
+    bool FStopping = false;
+};
+
+EInput EmptyInputError() {
+    return EInput("no items to choose from (empty input)");
 }
 
 void AddItems(const std::vector<AnsiString>& texts, TStringList& into) {
@@ -133,20 +306,16 @@ void AddItems(const std::vector<AnsiString>& texts, TStringList& into) {
         into.AddData(t, position++);
 }
 
-InputReader::InputReader(TStringList& items, char separator, const InputLimits& limits)
-    : FThread([this, &items, separator, limits] {
-          try {
-              ReadItems(STDIN_FILENO, separator, limits, items);
-          } catch (...) {
-              FError = std::current_exception();
-          }
-      }) {}
+ItemStream::ItemStream(int fd, char separator, const InputLimits& limits, bool sortBatches,
+                       std::function<void()> onReady)
+    : FReader(std::make_unique<Reader>(fd, separator, limits, sortBatches, std::move(onReady))),
+      FThread([reader = FReader.get()] { reader->Run(); }) {}
 
-InputReader::~InputReader() {
-    if (FThread.joinable()) FThread.join();
+ItemStream::~ItemStream() {
+    FReader->Stop();
+    FThread.join();
 }
 
-void InputReader::Wait() {
-    FThread.join();
-    if (FError) std::rethrow_exception(FError);
+ItemStream::Taken ItemStream::Take(std::chrono::steady_clock::time_point deadline) {
+    return FReader->Take(deadline);
 }

@@ -1,12 +1,15 @@
 #pragma once
-// The items to choose from: the whole of standard input split at each separator, or the
-// arguments after "--". Each item keeps its bytes exactly and carries its input position
-// (0 for the first) as its data, so the position survives sorting.
+// The items to choose from: standard input split at each separator (read while the window is
+// up), or the arguments after "--". Each item keeps its bytes exactly and carries its input
+// position (0 for the first) as its data, so the position survives sorting.
 
 #include "rtl/Strings.h"
 
+#include <chrono>
 #include <cstddef>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -30,26 +33,38 @@ struct InputLimits {
     size_t Items = kMaxItems;
 };
 
-// Reads fd to its end in large blocks and appends one item per separated piece; a last piece
-// without a separator is an item too, an empty input gives none. Raises EInput on a read
-// error or an input beyond one of the limits, saying which.
-void ReadItems(int fd, char separator, const InputLimits& limits, TStringList& into);
+// The error of an input without items.
+EInput EmptyInputError();
 
 // Appends the given texts as items, in order.
 void AddItems(const std::vector<AnsiString>& texts, TStringList& into);
 
-// ReadItems on standard input on another thread, so the window system can start meanwhile;
-// nothing else may touch the list until Wait.
-class InputReader {
+// Standard input read on a thread of its own and handed over in batches while it is read,
+// so that the window can come up with the first items and take the rest as they arrive. The
+// reader cuts a batch (its complete items, split and, if asked, sorted on the reader's
+// thread) whenever the consumer has taken the last one, so a slow consumer gets fewer, larger
+// batches; onReady tells of each batch, of the end and of an error, on the reader's thread.
+// Destroying the stream stops the reading (a read in progress ends first) and joins.
+class ItemStream {
 public:
-    InputReader(TStringList& items, char separator, const InputLimits& limits);
-    ~InputReader();
-    InputReader(const InputReader&) = delete;
-    InputReader& operator=(const InputReader&) = delete;
-    // Joins and raises what the reading raised.
-    void Wait();
+    ItemStream(int fd, char separator, const InputLimits& limits, bool sortBatches,
+               std::function<void()> onReady);
+    ~ItemStream();
+    ItemStream(const ItemStream&) = delete;
+    ItemStream& operator=(const ItemStream&) = delete;
+
+    struct Taken {
+        std::unique_ptr<TStringList> Items; // null: none were ready
+        bool Ended = false;                 // the input is at its end: no batch follows
+    };
+    // Waits until a batch is ready, the input ended or failed, or until the deadline; takes
+    // what is ready (every item carries its input position as its data) and lets the reader
+    // cut the next batch. Raises the reading's error (EInput) once it failed.
+    Taken Take(std::chrono::steady_clock::time_point deadline);
+    Taken Take() { return Take(std::chrono::steady_clock::time_point::min()); }
 
 private:
-    std::exception_ptr FError;
+    class Reader;
+    std::unique_ptr<Reader> FReader;
     std::thread FThread;
 };

@@ -1,8 +1,10 @@
 // chslpick: a list chooser for shell scripts. The main flow: the standard streams, the command
-// line, the display, the items (read while the window system starts), the run, the exit status.
+// line, the display, the items (read while the window system starts, and on during the run),
+// the run, the exit status.
 #include "chslpick/ChoiceWriter.h"
 #include "chslpick/Display.h"
 #include "chslpick/ErrorLine.h"
+#include "chslpick/Feed.h"
 #include "chslpick/Input.h"
 #include "chslpick/Options.h"
 #include "chslpick/Pick.h"
@@ -11,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <string>
@@ -30,6 +33,7 @@ void HintAtTerminalInput() {
 }
 
 int Run(const ClosedStreams& closed, int argc, char** argv) {
+    const auto start = std::chrono::steady_clock::now();
     const PickOptions o = ParseOptions(argc, argv);
     CheckNeededStreams(closed, o);
     if (o.Help || o.Version) {
@@ -42,18 +46,19 @@ int Run(const ClosedStreams& closed, int argc, char** argv) {
         throw EInput("no display (" + why + ")");
 
     const auto chooser = std::make_unique<TChooselet>(nullptr);
+    std::shared_ptr<ItemFeed> feed; // destroyed before the chooser: it stops the reading
     if (o.ArgItems) {
         AddItems(*o.ArgItems, *chooser->PickItems());
         Application->Initialize();
     } else {
         HintAtTerminalInput();
-        InputReader reader(*chooser->PickItems(), o.NulSeparated ? '\0' : '\n',
-                           InputLimits{.Total = o.MaxInput});
+        feed = ItemFeed::Start(*chooser, o);
         PrepareWindowSystem();
-        reader.Wait();
+        feed->TakeFirstItems(start);
     }
-    if (chooser->PickItems()->Count() == 0) throw EInput("no items to choose from (empty input)");
+    if (chooser->PickItems()->Count() == 0 && (!feed || feed->Ended())) throw EmptyInputError();
     ConfigureChooser(*chooser, o);
+    if (feed) feed->ShowProgress();
     ChoiceWriter out(STDOUT_FILENO, o.NulSeparated ? '\0' : '\n');
     return o.Modeless ? RunModeless(*chooser, o, out) : RunModal(*chooser, o, out);
 }

@@ -1,0 +1,103 @@
+#include "chslpick/Feed.h"
+
+#include <unistd.h>
+
+#include <utility>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kFirstWait = std::chrono::milliseconds(50);
+// The list's ItemHeight: a window of height H shows fewer than H / kRowHeight + 1 rows.
+constexpr int kRowHeight = 13;
+
+// "12,345 items".
+std::string CountText(int n) {
+    std::string digits = std::to_string(n);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), ",");
+    return digits + (n == 1 ? " item" : " items");
+}
+
+} // namespace
+
+std::shared_ptr<ItemFeed> ItemFeed::Start(TChooselet& chooser, const PickOptions& o) {
+    std::shared_ptr<ItemFeed> feed(new ItemFeed(chooser, o));
+    // The reader's thread queues the hand-over; a call that comes after the feed is gone finds
+    // nothing to hand over to.
+    const std::weak_ptr<ItemFeed> weak = feed;
+    feed->FStream =
+        std::make_unique<ItemStream>(STDIN_FILENO, o.NulSeparated ? '\0' : '\n',
+                                     InputLimits{.Total = o.MaxInput}, o.Sort, [weak] {
+                                         TApplication::QueueCall([weak] {
+                                             if (const std::shared_ptr<ItemFeed> f = weak.lock())
+                                                 f->Deliver();
+                                         });
+                                     });
+    return feed;
+}
+
+ItemFeed::ItemFeed(TChooselet& chooser, const PickOptions& options)
+    : FChooser(chooser), FOptions(options) {}
+
+ItemFeed::~ItemFeed() = default;
+
+void ItemFeed::TakeFirstItems(Clock::time_point start) {
+    const Clock::time_point deadline = start + kFirstWait;
+    const int screenful = FOptions.Height / kRowHeight + 1;
+    for (;;) {
+        const bool selectRead = !FOptions.Select || *FOptions.Select < FCount;
+        const bool enough = FCount >= screenful || Clock::now() >= deadline;
+        if (FEnded || (enough && selectRead)) return;
+        ItemStream::Taken t = FStream->Take(enough ? Clock::time_point::max() : deadline);
+        if (t.Items) Append(*t.Items);
+        FEnded = t.Ended;
+    }
+}
+
+void ItemFeed::ShowProgress() {
+    if (FEnded || !FOptions.Sort) return;
+    FProgress = true;
+    FChooser.SetShowTitle(true);
+    SetTitleLine(ProgressText());
+}
+
+// A batch is ready: into the window's list while there is one (its current item, selection
+// and scroll position stay), else into PickItems, from which the next window is built.
+void ItemFeed::Deliver() {
+    if (FEnded) return;
+    ItemStream::Taken t = FStream->Take();
+    if (t.Items) Append(*t.Items);
+    if (t.Ended) return Finish();
+    if (t.Items && FProgress) SetTitleLine(ProgressText());
+}
+
+void ItemFeed::Append(const TStringList& batch) {
+    if (TSelectForm* form = FChooser.FormInstance())
+        form->SelectList->Items()->AddStrings(batch);
+    else if (FChooser.PickItems()->Count() == 0)
+        FChooser.PickItems()->Assign(batch); // shares the batch's entries
+    else
+        FChooser.PickItems()->AddStrings(batch);
+    FCount += batch.Count();
+}
+
+// The title line keeps its place after the end (the final count, or the title asked for): the
+// list does not move under a pointer that is about to click.
+void ItemFeed::Finish() {
+    FEnded = true;
+    if (FCount == 0) throw EmptyInputError();
+    if (FProgress) SetTitleLine(FOptions.Title ? *FOptions.Title : CountText(FCount));
+}
+
+std::string ItemFeed::ProgressText() const {
+    const std::string reading = "reading\xE2\x80\xA6 " + CountText(FCount);
+    if (FOptions.Title) return *FOptions.Title + " (" + reading + ")";
+    return "R" + reading.substr(1);
+}
+
+void ItemFeed::SetTitleLine(const std::string& text) {
+    FChooser.SetTitle(text);
+    if (TSelectForm* form = FChooser.FormInstance()) form->title->SetCaption(text);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Standard input while the window is up: the window comes up with the first items (the first
+// screenful, or what 50 ms brought) and takes the rest in batches as they arrive, while the
+// user already scrolls, filters and chooses. Each batch reaches the shown list through a call
+// queued for the user-interface thread, where the run handles it like any other message; an
+// input error raised there ends the run as any error of a run does.
+
+#include "Chslet/Chslet.h"
+#include "chslpick/Input.h"
+#include "chslpick/Options.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+class ItemFeed : public std::enable_shared_from_this<ItemFeed> {
+public:
+    // Starts reading standard input for the chooser, whose PickItems are empty.
+    static std::shared_ptr<ItemFeed> Start(TChooselet& chooser, const PickOptions& options);
+    ~ItemFeed(); // stops reading
+    ItemFeed(const ItemFeed&) = delete;
+    ItemFeed& operator=(const ItemFeed&) = delete;
+
+    // Before the window: puts into PickItems what arrives until the first screenful is read or
+    // 50 ms after start have passed, whichever is first, and in any case until the item that
+    // --select names is read; or until the input ends. Raises EInput for an input error.
+    void TakeFirstItems(std::chrono::steady_clock::time_point start);
+    bool Ended() const { return FEnded; }
+    // Once the chooser is configured: with --sort, while the input goes on, the title line says
+    // how many items are read.
+    void ShowProgress();
+
+private:
+    ItemFeed(TChooselet& chooser, const PickOptions& options);
+    void Deliver();
+    void Append(const TStringList& batch);
+    void Finish();
+    std::string ProgressText() const;
+    void SetTitleLine(const std::string& text);
+
+    TChooselet& FChooser;
+    const PickOptions& FOptions;
+    std::unique_ptr<ItemStream> FStream;
+    int FCount = 0;
+    bool FEnded = false;
+    bool FProgress = false;
+};
