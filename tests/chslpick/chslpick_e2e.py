@@ -21,6 +21,7 @@ import re
 import select
 import socket
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -87,6 +88,14 @@ class Pattern:
     def bytes(self):
         unit = bytes(b for b in range(256) if b != 0x0A)
         return (unit * (self.size // len(unit) + 1))[:self.size] + self.end
+
+
+class Producer:
+    """A shell command whose output is the program's standard input, as in `cmd | chslpick`.
+    sigpipe: the command must end by SIGPIPE soon after the program is done."""
+
+    def __init__(self, command, sigpipe=False):
+        self.command, self.sigpipe = command, sigpipe
 
 
 def row(name, args, input=None, steps=(), out=b"", status=0, err=None, display=True, env=None,
@@ -273,6 +282,41 @@ ROWS = [
         err=NO_DISPLAY % (r"127\.0\.0\.1:\d+", "no answer to the X connection setup .*")),
     row("http-server-on-the-display-port", [], ABCD, status=2, display=False, listener="http",
         err=NO_DISPLAY % (r"127\.0\.0\.1:\d+", "the connection failed.*")),
+    # Items that stream in: the window is up before the input ends, later items join it, and a
+    # choice made meanwhile ends the program at once (TIMEOUT is well below the 30 s sleeps).
+    row("stream-window-before-the-end-enter-takes-the-first",
+        [], Producer("seq 100; sleep 30; seq 101 200"), [("key", "Return")], b"1\n"),
+    row("stream-producer-gets-sigpipe-after-the-choice",
+        [], Producer("seq 100; while :; do echo more; sleep 0.05; done", sigpipe=True),
+        [("key", "Down"), ("key", "Return")], b"2\n"),
+    row("stream-later-items-join-the-list",
+        [], Producer("seq 100; sleep 1; seq 101 200; sleep 30"),
+        [("sleep", 4), ("key", "End"), ("key", "Return")], b"200\n"),
+    row("stream-sorted-later-items-take-their-sorted-place",
+        ["--sort"], Producer("printf 'm\\nz\\nb\\n'; sleep 1; printf 'a\\nB\\n'; sleep 30"),
+        [("sleep", 4), ("dblclick-titled", 0)], b"a\n"),
+    # b stays current (its input position is 2) while a arrives before it.
+    row("stream-sorted-title-line-says-how-many-current-item-stays",
+        ["--sort", "--double-click-accepts", "--print-index"],
+        Producer("printf 'm\\nz\\nb\\n'; sleep 1; printf 'a\\n'; sleep 30"),
+        [("sleep", 4), ("title", "Reading\u2026 4 items"), ("key", "Return")], b"2\n"),
+    row("stream-sorted-title-after-the-end", ["--sort", "--title=Fruit"],
+        Producer("printf 'pear\\n'; sleep 1; printf 'apple\\n'"),
+        [("title", "Fruit (reading\u2026 1 item)"), ("sleep", 4), ("title", "Fruit"),
+         ("key", "Return")], b"pear\n"),
+    row("stream-select-waits-for-its-item", ["--select=15"],
+        Producer("seq 0 9; sleep 1; seq 10 20; sleep 30"), [("key", "Return")], b"15\n"),
+    row("stream-select-beyond-the-items-at-the-end", ["--select=15"],
+        Producer("seq 0 9; sleep 1"), status=2, err=r"chslpick: --select=15: there are only 10 .*"),
+    row("stream-input-error-mid-run-ends-it", ["--max-input=1K"],
+        Producer("seq 100; sleep 1; head -c 2000 /dev/zero | tr '\\0' x; sleep 30"),
+        [("sleep", 0)], status=2,
+        err=r"chslpick: input over the limit of 1024 bytes in all \(see --max-input\)"),
+    row("stream-empty-input-closes-the-window", [], Producer("sleep 1"), [("sleep", 0)],
+        status=2, err=r"chslpick: no items to choose from \(empty input\)"),
+    row("stream-modeless-later-items-double-clicked", ["--modeless"],
+        Producer("printf 'a\\nb\\n'; sleep 1; printf 'c\\n'; sleep 30"),
+        [("sleep", 4), ("dblclick", 2), ("line", b"c\n"), ("close",)], b"c\n"),
     # Information.
     row("version", ["--version"], None, out="VERSION", display=False),
     row("help-lists-every-option", ["--help"], None, out="HELP", display=False),
@@ -319,16 +363,22 @@ class Program:
                 env.pop(k, None)
             else:
                 env[k] = v
+        self.binary = binary
         cmd = [binary, "--caption=" + caption] + r["args"]
         if r["closed"]:
             redirects = " ".join(CLOSE_REDIRECTS[s] for s in r["closed"])
             cmd = ["sh", "-c", 'exec "$@" ' + redirects, "sh"] + cmd
         data = r["input"].bytes() if isinstance(r["input"], Pattern) else r["input"]
         typed = None
+        self.producer = None
         if isinstance(data, FromFile):
             stdin = open(data.path, "rb")
         elif isinstance(data, Typed):
             typed, stdin = pty.openpty()
+        elif isinstance(data, Producer):
+            self.producer = subprocess.Popen(["sh", "-c", data.command], stdout=subprocess.PIPE,
+                                             start_new_session=True)
+            stdin = self.producer.stdout
         else:
             stdin = subprocess.PIPE if data is not None else subprocess.DEVNULL
         broken = None
@@ -347,6 +397,8 @@ class Program:
             os.close(stdin)
             os.write(typed, data.data + b"\x04")
             self.terminal = typed
+        if self.producer:
+            self.producer.stdout.close()  # the program's end of it only
         if isinstance(data, bytes):
             threading.Thread(target=self._feed, args=(data,), daemon=True).start()
         self.chunks = queue.Queue()
@@ -400,6 +452,20 @@ class Program:
         self.out += got
         return got
 
+    def producer_status(self, wait):
+        """How the producer ended within `wait` seconds of the program (None: still running);
+        it is ended then, with the commands it started."""
+        try:
+            return self.producer.wait(timeout=wait)
+        except subprocess.TimeoutExpired:
+            return None
+        finally:
+            try:
+                os.killpg(self.producer.pid, 9)
+            except ProcessLookupError:
+                pass
+            self.producer.wait()
+
     def finish(self):
         try:
             status = self.proc.wait(timeout=TIMEOUT)
@@ -445,6 +511,26 @@ def find_window(caption):
     return p.stdout.split()[0].decode()
 
 
+def title_line(win):
+    """The pixels of a window's title line (client coordinates), the window active."""
+    run(["xdotool", "windowactivate", "--sync", win])
+    time.sleep(0.3)  # its repaint as the active window
+    return run(["import", "-window", win, "-crop", "256x16+8+6", "+repage", "rgb:-"]).stdout
+
+
+def reference_title_line(binary, text):
+    """The title line of a window that was given `text` as its title: what a title line
+    showing that text looks like."""
+    caption = "chslpick-reference-title"
+    p = subprocess.Popen([binary, "--caption=" + caption, "--title=" + text, "--", "x"],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        return title_line(find_window(caption))
+    finally:
+        p.kill()
+        p.wait()
+
+
 def do_step(step, win, prog, problems):
     kind = step[0]
     if kind == "key":
@@ -474,6 +560,11 @@ def do_step(step, win, prog, problems):
             problems.append("streamed %r, expected %r" % (got, step[1]))
     elif kind == "close-reader":
         prog.close_reader()
+    elif kind == "sleep":
+        time.sleep(step[1])
+    elif kind == "title":
+        if title_line(win) != reference_title_line(prog.binary, step[1]):
+            problems.append("the title line does not show %r" % step[1])
     elif kind == "close":
         run(["xdotool", "windowactivate", "--sync", win])
         run(["xdotool", "key", "alt+F4"])
@@ -512,6 +603,10 @@ def run_row(binary, r):
     status, out, err = prog.finish()
     if r["took"] and not r["took"][0] <= prog.took <= r["took"][1]:
         problems.append("exited after %.2f s, expected %s to %s s" % ((prog.took,) + r["took"]))
+    if prog.producer:
+        ended = prog.producer_status(5 if r["input"].sigpipe else 0)
+        if r["input"].sigpipe and ended != -signal.SIGPIPE:
+            problems.append("producer ended with %s, expected SIGPIPE" % ended)
     return dict(status=status, out=summary(out), err=err.decode("utf-8", "replace"),
                 problems=problems)
 

@@ -1,0 +1,193 @@
+// chslpick's reader of standard input, on a pipe and a file: batches of complete items with
+// their input positions, fewer and larger batches for a consumer that takes late, sorted
+// batches, the input limits in the middle of the input, and a stop while nothing arrives.
+
+#include "chslpick/Input.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kLong = std::chrono::seconds(20); // only a broken reader waits this long
+
+// A pipe whose read end the stream reads; the test writes and closes the other end.
+class Pipe {
+public:
+    Pipe() { EXPECT_EQ(pipe2(FFds, O_CLOEXEC), 0); }
+    ~Pipe() {
+        CloseWriter();
+        close(FFds[0]);
+    }
+    int Reader() const { return FFds[0]; }
+    void Write(const std::string& text) const {
+        ASSERT_EQ(write(FFds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
+    void CloseWriter() {
+        if (FFds[1] >= 0) close(FFds[1]);
+        FFds[1] = -1;
+    }
+
+private:
+    int FFds[2] = {-1, -1};
+};
+
+struct Item {
+    std::string text;
+    TItemData position;
+    bool operator==(const Item&) const = default;
+};
+[[maybe_unused]] void PrintTo(const Item& i, std::ostream* os) {
+    *os << "'" << i.text << "'@" << i.position;
+}
+
+std::vector<Item> ItemsOf(const TStringList& list) {
+    std::vector<Item> out;
+    for (int i = 0; i < list.Count(); ++i)
+        out.push_back({list.Strings(i), list.Data(i)});
+    return out;
+}
+
+// Takes until the end; returns every item in the order taken and how many takes brought some.
+std::vector<Item> TakeAll(ItemStream& stream, int* batches = nullptr) {
+    std::vector<Item> all;
+    int n = 0;
+    for (;;) {
+        ItemStream::Taken t = stream.Take(Clock::now() + kLong);
+        if (t.Items) {
+            ++n;
+            for (const Item& i : ItemsOf(*t.Items))
+                all.push_back(i);
+        }
+        if (t.Ended) break;
+    }
+    if (batches) *batches = n;
+    return all;
+}
+
+TEST(ItemStream, HandsOverCompleteItemsAsTheyArriveAndTheOpenOneAtTheEnd) {
+    Pipe pipe;
+    std::atomic<int> told{0};
+    ItemStream stream(pipe.Reader(), '\n', InputLimits{}, false, [&] { ++told; });
+    pipe.Write("one\ntwo\nthree\npar");
+    ItemStream::Taken first = stream.Take(Clock::now() + kLong);
+    ASSERT_TRUE(first.Items);
+    EXPECT_FALSE(first.Ended);
+    EXPECT_EQ(ItemsOf(*first.Items), (std::vector<Item>{{"one", 0}, {"two", 1}, {"three", 2}}));
+    pipe.Write("tial\n\nlast");
+    pipe.CloseWriter();
+    EXPECT_EQ(TakeAll(stream), (std::vector<Item>{{"partial", 3}, {"", 4}, {"last", 5}}));
+    EXPECT_GE(told, 2);
+}
+
+TEST(ItemStream, AConsumerThatTakesLateGetsOneLargeBatch) {
+    Pipe pipe;
+    std::atomic<int> told{0};
+    ItemStream stream(pipe.Reader(), '\n', InputLimits{}, false, [&] { ++told; });
+    std::vector<Item> expected;
+    for (int w = 0; w < 200; ++w) { // 200 writes, none of them taken meanwhile
+        std::string chunk;
+        for (int k = 0; k < 50; ++k) {
+            const int n = w * 50 + k;
+            chunk += "line " + std::to_string(n) + "\n";
+            expected.push_back({"line " + std::to_string(n), n});
+        }
+        pipe.Write(chunk);
+    }
+    pipe.CloseWriter();
+    // The first read's batch waits untaken, so the reader cuts nothing more until the end.
+    const Clock::time_point deadline = Clock::now() + kLong;
+    while (told < 2 && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(told, 2);
+    int batches = 0;
+    EXPECT_EQ(TakeAll(stream, &batches), expected);
+    EXPECT_EQ(batches, 1); // everything in one take
+}
+
+TEST(ItemStream, SortedBatchesKeepEachItemsInputPosition) {
+    Pipe pipe;
+    ItemStream stream(pipe.Reader(), '\0', InputLimits{}, true, {});
+    pipe.Write(std::string("pear\0Apple\0banana\0", 18));
+    pipe.CloseWriter();
+    EXPECT_EQ(TakeAll(stream), (std::vector<Item>{{"Apple", 1}, {"banana", 2}, {"pear", 0}}));
+}
+
+TEST(ItemStream, ALimitPassedInTheMiddleOfTheInputIsItsError) {
+    Pipe pipe;
+    ItemStream stream(pipe.Reader(), '\n', InputLimits{.Items = 5}, false, {});
+    pipe.Write("a\nb\nc\n");
+    ItemStream::Taken first = stream.Take(Clock::now() + kLong);
+    ASSERT_TRUE(first.Items);
+    EXPECT_EQ(first.Items->Count(), 3);
+    pipe.Write("d\ne\nf\n");
+    try {
+        TakeAll(stream);
+        ADD_FAILURE() << "no error";
+    } catch (const EInput& e) {
+        EXPECT_STREQ(e.what(), "more items than the limit of 5");
+    }
+}
+
+TEST(ItemStream, AnEmptyInputEndsWithoutItems) {
+    Pipe pipe;
+    ItemStream stream(pipe.Reader(), '\n', InputLimits{}, false, {});
+    pipe.CloseWriter();
+    int batches = 0;
+    EXPECT_TRUE(TakeAll(stream, &batches).empty());
+    EXPECT_EQ(batches, 0);
+}
+
+TEST(ItemStream, StopsWhileNothingArrives) {
+    Pipe pipe; // the writer stays open and silent
+    {
+        ItemStream stream(pipe.Reader(), '\n', InputLimits{}, false, {});
+        pipe.Write("only\n");
+        ASSERT_TRUE(stream.Take(Clock::now() + kLong).Items);
+        EXPECT_FALSE(stream.Take().Items);
+    } // the destructor returns (else the test times out): the reader left its wait
+}
+
+TEST(ItemStream, AFileIsReadWholeInItsOrder) {
+    const TempDir dir;
+    std::vector<Item> expected;
+    {
+        std::ofstream f(dir / "items");
+        for (int n = 0; n < 100000; ++n) {
+            f << "/usr/share/doc/file-" << n << "\n";
+            expected.push_back({"/usr/share/doc/file-" + std::to_string(n), n});
+        }
+    }
+    const int fd = open((dir / "items").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    {
+        ItemStream stream(fd, '\n', InputLimits{}, false, {});
+        EXPECT_EQ(TakeAll(stream), expected);
+    }
+    close(fd);
+}
+
+TEST(ItemStream, AFileOverTheLimitIsRefusedUnread) {
+    const TempDir dir;
+    {
+        std::ofstream f(dir / "big");
+        f << std::string(4096, 'x') << "\n";
+    }
+    const int fd = open((dir / "big").c_str(), O_RDONLY | O_CLOEXEC);
+    ItemStream stream(fd, '\n', InputLimits{.Total = 1024}, false, {});
+    EXPECT_THROW(TakeAll(stream), EInput);
+    EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 0);
+    close(fd);
+}
+
+} // namespace
