@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Times 1,000,000 lines from standard input to the mapped, painted window, for chslpick as it
 # is and with --sort, and, when it is installed, for `zenity --list --column=x` on the same
-# input, and prints the ratios.
+# input, and prints the ratios. Two times per run: the window first visible (mapped and
+# painted: chslpick shows it with the first items while it reads on) and the final picture
+# (the complete list); chslpick also runs on the first 1,000 lines, whose window-visible time
+# the million's is held to.
 #
-#   bench/chslpick_bench.sh [--lines N] [--runs N] [--zenity-runs N] [--zenity-timeout S]
-#                           [--settle S] [PATH/TO/chslpick]
+#   bench/chslpick_bench.sh [--lines N] [--small-lines N] [--runs N] [--zenity-runs N]
+#                           [--zenity-timeout S] [--settle S] [PATH/TO/chslpick]
 #
 # Default binary: build/chslpick/chslpick. Runs on a private X display (tests/xvfb/with-xvfb.sh).
 # Everything is measured from outside: the clock starts just before the program is started
@@ -17,6 +20,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 lines=1000000
+small=1000
 runs=5
 zruns=1
 settle=1.0
@@ -25,11 +29,12 @@ binary=$root/build/chslpick/chslpick
 while [[ $# -gt 0 ]]; do
     case $1 in
     --lines) lines=$2; shift 2 ;;
+    --small-lines) small=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --zenity-runs) zruns=$2; shift 2 ;;
     --settle) settle=$2; shift 2 ;;
     --zenity-timeout) ztimeout=$2; shift 2 ;;
-    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
     *) binary=$1; shift ;;
     esac
 done
@@ -42,6 +47,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Lines of varied length, like file names: "/usr/share/doc/pkg-123/file-456789.txt".
 python3 "$root/bench/bench_lines.py" "$lines" >"$work/input"
+head -n "$small" "$work/input" >"$work/input-small"
 
 cat >"$work/measure.py" <<'EOF'
 """Starts a program with the input on its standard input and watches its window from outside."""
@@ -142,9 +148,11 @@ def input_offset(pid):
 
 def watch(pid, window_name, input_size, settle, deadline, exclude=None):
     """Seconds (monotonic) of the first sample from which the picture stayed final, with the
-    input read (and the picture other than `exclude`); None on timeout."""
+    input read (and the picture other than `exclude`), the window and its final picture, and
+    the seconds of the first sample that showed the window painted; None on timeout."""
     window = None
     stable_since = None
+    first_seen = None
     last = None
     read_all = False
     while time.monotonic() < deadline:
@@ -161,14 +169,16 @@ def watch(pid, window_name, input_size, settle, deadline, exclude=None):
         if pic is None:
             time.sleep(0.001)
             continue
+        if first_seen is None and painted_first_row(pic):
+            first_seen = now
         key = hash(pic)
         if key != last:
             last, stable_since = key, now
             final_pic = pic
         elif read_all and key != exclude and now - stable_since >= settle:
-            return stable_since, window, final_pic
+            return stable_since, window, final_pic, first_seen
         time.sleep(0.001)
-    return None, window, None
+    return None, window, None, first_seen
 
 
 def painted_first_row(pic):
@@ -183,15 +193,16 @@ def lines_in(path, nbytes):
 
 
 def run_once(cmd, name, path, settle, timeout, end_key):
-    """(seconds to the final picture or None, seconds for the End key or None, bytes read)."""
+    """(seconds to the final picture or None, seconds for the End key or None, bytes read,
+    seconds to the window first visible or None)."""
     size = os.path.getsize(path)
     with open(path, "rb") as stdin:
         start = time.monotonic()
         p = subprocess.Popen(cmd, stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        done, window, pic = watch(p.pid, name.encode(), size, settle, start + timeout)
+        done, window, pic, seen = watch(p.pid, name.encode(), size, settle, start + timeout)
         if done is None:
-            return None, None, input_offset(p.pid) or 0
+            return None, None, input_offset(p.pid) or 0, None
         if not painted_first_row(pic):
             print("  warning: the final picture is flat", file=sys.stderr)
         key = None
@@ -200,9 +211,9 @@ def run_once(cmd, name, path, settle, timeout, end_key):
             pressed = time.monotonic()
             subprocess.run(["xdotool", "key", "End"], check=True)
             # The first sample of the new final picture, other than the one before the key.
-            key_done, _, _ = watch(p.pid, name.encode(), 0, 0.3, pressed + 60, hash(pic))
+            key_done = watch(p.pid, name.encode(), 0, 0.3, pressed + 60, hash(pic))[0]
             key = key_done - pressed if key_done else None
-        return done - start, key, size
+        return done - start, key, size, seen - start
     finally:
         p.kill()
         p.wait()
@@ -210,6 +221,7 @@ def run_once(cmd, name, path, settle, timeout, end_key):
 
 def main():
     kind, path, runs, settle, timeout, binary = sys.argv[1:7]
+    label = sys.argv[7] if len(sys.argv) > 7 else kind
     runs, settle, timeout = int(runs), float(settle), float(timeout)
     if kind.startswith("chslpick"):
         name = "bench-chslpick"
@@ -218,27 +230,31 @@ def main():
         name = "bench-zenity"
         cmd = ["zenity", "--list", "--column=x", "--title=" + name]
     total = lines_in(path, os.path.getsize(path))
-    times, keys = [], []
+    times, keys, seens = [], [], []
     for i in range(runs):
-        t, k, nread = run_once(cmd, name, path, settle, timeout, kind.startswith("chslpick"))
+        t, k, nread, seen = run_once(cmd, name, path, settle, timeout, kind.startswith("chslpick"))
         if t is None:
             got = lines_in(path, nread)
             rate = got / timeout
             print("%-9s not done after %.0f s: had read %d of %d lines (at that rate all of"
                   " them take %.1f h)" % (kind, timeout, got, total,
                                           total / rate / 3600 if rate else float("inf")))
-            print("RESULT %s >%.6f" % (kind, timeout))
+            print("RESULT %s >%.6f" % (label, timeout))
             return
         times.append(t)
+        seens.append(seen)
         if k is not None:
             keys.append(k)
     med = statistics.median(times)
     extra = ""
     if keys:
         extra = "; End key to the repainted last item %.0f ms" % (1000 * statistics.median(keys))
-    print("%-15s %6.0f ms  (median of %d: %s ms)%s" % (
-        kind, 1000 * med, runs, " ".join("%.0f" % (1000 * t) for t in times), extra))
-    print("RESULT %s %.6f" % (kind, med))
+    first = statistics.median(seens)
+    print("%-21s final %6.0f ms  (median of %d: %s ms); window first visible %.0f ms (%s)%s" % (
+        label, 1000 * med, runs, " ".join("%.0f" % (1000 * t) for t in times), 1000 * first,
+        " ".join("%.0f" % (1000 * t) for t in seens), extra))
+    print("RESULT %s %.6f" % (label, med))
+    print("FIRST %s %.6f" % (label, first))
 
 
 main()
@@ -251,7 +267,9 @@ mkdir -p -m 700 "\$XDG_RUNTIME_DIR"
 # openbox announces itself a moment before it manages windows; wait for its work area.
 for _ in \$(seq 500); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.01; done
 python3 $work/measure.py chslpick $work/input $runs $settle 120 $binary | tee $work/results
+python3 $work/measure.py chslpick $work/input-small $runs $settle 120 $binary chslpick-small | tee -a $work/results
 python3 $work/measure.py chslpick-sorted $work/input $runs $settle 120 $binary | tee -a $work/results
+python3 $work/measure.py chslpick-sorted $work/input-small $runs $settle 120 $binary chslpick-sorted-small | tee -a $work/results
 if [[ $zruns -gt 0 ]] && command -v zenity >/dev/null; then
     python3 $work/measure.py zenity $work/input $zruns $settle $ztimeout $binary | tee -a $work/results
 fi
@@ -259,16 +277,22 @@ EOF
 
 size=$(stat -c %s "$work/input")
 echo "input: $lines lines, $((size / 1000000)) MB; binary: $binary"
-bash "$root/tests/xvfb/with-xvfb.sh" -- bash "$work/run.sh" | grep -v '^RESULT' || true
+bash "$root/tests/xvfb/with-xvfb.sh" -- bash "$work/run.sh" | grep -v '^RESULT\|^FIRST' || true
 awk '/^RESULT/ { t[$2] = $3 }
+     /^FIRST/ { f[$2] = $3 }
      END {
          if (!("chslpick" in t)) { print "chslpick: no result"; exit 1 }
          c = t["chslpick"] + 0
          printf "chslpick is %s the 300 ms target\n", c <= 0.3 ? "within" : "above"
+         if ("chslpick-small" in f)
+             printf "window first visible: %d lines / %d lines = %.2fx (target: within 1.1x)\n",
+                 LINES, SMALL, f["chslpick"] / f["chslpick-small"]
+         if ("chslpick-sorted-small" in f)
+             printf "the same with --sort = %.2fx\n", f["chslpick-sorted"] / f["chslpick-sorted-small"]
          if ("chslpick-sorted" in t)
              printf "sorted / unsorted = %.2fx (target: within 1.5x)\n", t["chslpick-sorted"] / c
          if (!("zenity" in t)) { print "zenity not measured (not installed, or --zenity-runs 0): no ratio"; exit }
          z = t["zenity"]
          if (z ~ /^>/) printf "ratio: zenity / chslpick > %.0fx (zenity had not finished)\n", substr(z, 2) / c
          else printf "ratio: zenity / chslpick = %.1fx\n", z / c
-     }' "$work/results"
+     }' LINES="$lines" SMALL="$small" "$work/results"
