@@ -29,7 +29,7 @@ std::shared_ptr<ItemFeed> ItemFeed::Start(TChooselet& chooser, const PickOptions
     const std::weak_ptr<ItemFeed> weak = feed;
     feed->FStream =
         std::make_unique<ItemStream>(STDIN_FILENO, o.NulSeparated ? '\0' : '\n',
-                                     InputLimits{.Total = o.MaxInput}, o.Sort, [weak] {
+                                     InputLimits{.Total = o.MaxInput}, false, [weak] {
                                          TApplication::QueueCall([weak] {
                                              if (const std::shared_ptr<ItemFeed> f = weak.lock())
                                                  f->Deliver();
@@ -56,8 +56,11 @@ void ItemFeed::TakeFirstItems(Clock::time_point start) {
     }
 }
 
+// The items before the window are sorted once, by the window's build; the batches after it
+// come sorted from the reader's thread and are merged in.
 void ItemFeed::ShowProgress() {
     if (FEnded || !FOptions.Sort) return;
+    FStream->SetSortBatches(true);
     FProgress = true;
     FChooser.SetShowTitle(true);
     SetTitleLine(ProgressText());

@@ -95,8 +95,8 @@ public:
     Reader(int fd, char separator, const InputLimits& limits, bool sortBatches,
            std::function<void()> onReady)
         : FFd(fd), FSeparator(separator), FLimits(limits), FWatch(FLimits, separator),
-          FSort(sortBatches), FOnReady(std::move(onReady)),
-          FBuffer(std::make_unique<TSystemBuffer>()) {
+          FOnReady(std::move(onReady)), FBuffer(std::make_unique<TSystemBuffer>()),
+          FSort(sortBatches) {
         if (pipe2(FWake, O_CLOEXEC | O_NONBLOCK) != 0)
             throw EInput(std::string("cannot read standard input: ") + std::strerror(errno));
     }
@@ -115,6 +115,11 @@ public:
         } catch (...) {
             Publish(nullptr, false, std::current_exception());
         }
+    }
+
+    void SetSort(bool sort) {
+        const std::lock_guard<std::mutex> lock(FLock);
+        FSort = sort;
     }
 
     void Stop() {
@@ -237,7 +242,7 @@ private:
             }
             FBuffer = std::move(next);
             FDelivered += batch->Count();
-            if (FSort) batch->SetSorted(true);
+            if (Flag(FSort)) batch->SetSorted(true);
         }
         Publish(std::move(batch), end, nullptr);
     }
@@ -274,7 +279,6 @@ private:
     const char FSeparator;
     const InputLimits FLimits;
     LimitWatch FWatch;
-    const bool FSort;
     const std::function<void()> FOnReady;
     std::unique_ptr<TSystemBuffer> FBuffer;
     size_t FTotal = 0;
@@ -291,6 +295,7 @@ private:
     std::exception_ptr FError;
     bool FWanted = true;
     bool FStopping = false;
+    bool FSort;
 };
 
 EInput EmptyInputError() {
@@ -314,6 +319,10 @@ ItemStream::ItemStream(int fd, char separator, const InputLimits& limits, bool s
 ItemStream::~ItemStream() {
     FReader->Stop();
     FThread.join();
+}
+
+void ItemStream::SetSortBatches(bool sort) {
+    FReader->SetSort(sort);
 }
 
 ItemStream::Taken ItemStream::Take(std::chrono::steady_clock::time_point deadline) {

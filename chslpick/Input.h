@@ -62,6 +62,9 @@ public:
     // cut the next batch. Raises the reading's error (EInput) once it failed.
     Taken Take(std::chrono::steady_clock::time_point deadline);
     Taken Take() { return Take(std::chrono::steady_clock::time_point::min()); }
+    // Whether the batches cut from now on are sorted (as a sorted list orders), so that they
+    // merge into a sorted list without a sort on the consumer's thread.
+    void SetSortBatches(bool sort);
 
 private:
     class Reader;
