@@ -304,8 +304,28 @@ void TStringList::AddStrings(const TStrings& source, std::vector<int>* order) {
     Changed({TStringsChange::Inserted, at, static_cast<int>(added.size())});
 }
 
-// One pass over the entries there and the new ones in sorted order (sorted first unless the
-// source keeps them sorted); on equal keys the entries there come first, as they came first.
+namespace {
+// The first index from `from` on whose entry fails before(), which holds for a prefix of the
+// range: steps of 1, 2, 4, ... then a binary search, so a run of k entries costs about
+// 2 log k comparisons.
+template <class P> size_t Gallop(const TStringEntries& v, size_t from, P before) {
+    size_t lo = from, step = 1, hi = from;
+    while (hi < v.size() && before(v[hi])) {
+        lo = hi + 1;
+        hi = from + step;
+        step *= 2;
+    }
+    hi = std::min(hi, v.size());
+    return static_cast<size_t>(std::partition_point(v.begin() + static_cast<long>(lo),
+                                                    v.begin() + static_cast<long>(hi), before) -
+                               v.begin());
+}
+} // namespace
+
+// The entries there and the new ones in sorted order (the new ones sorted first unless the
+// source keeps them sorted), merged run by run: each run of one side is found by galloping,
+// so a small batch merged into a large list costs few comparisons beside the copy. On equal
+// keys the entries there come first, as they came first.
 void TStringList::MergeSorted(const TStringList& source, std::vector<int>* order) {
     const TStringEntries& had = FStore->entries;
     TStringEntries sortedAdded;
@@ -320,19 +340,43 @@ void TStringList::MergeSorted(const TStringList& source, std::vector<int>* order
     merged->blocks.AdoptAll(source.FStore->blocks);
     merged->bytes = FStore->bytes + source.FStore->bytes;
     const size_t n = had.size(), m = added->size();
-    merged->entries.reserve(n + m);
-    if (order) order->resize(n + m);
-    size_t i = 0, j = 0;
-    while (i < n || j < m) {
-        const bool takeAdded =
-            i == n || (j < m && CompareTextCI((*added)[j].View(), had[i].View()) < 0);
-        if (order) {
-            const size_t was =
-                takeAdded ? n + (addedOrder.empty() ? j : static_cast<size_t>(addedOrder[j])) : i;
-            (*order)[merged->entries.size()] = static_cast<int>(was);
-        }
-        merged->entries.push_back(takeAdded ? (*added)[j++] : had[i++]);
+    TStringEntries& out = merged->entries;
+    out.reserve(n + m);
+    if (order) {
+        order->clear();
+        order->reserve(n + m);
     }
+    auto takeHad = [&](size_t from, size_t to) {
+        out.insert(out.end(), had.begin() + static_cast<long>(from),
+                   had.begin() + static_cast<long>(to));
+        if (order)
+            for (size_t k = from; k < to; ++k)
+                order->push_back(static_cast<int>(k));
+    };
+    auto takeAdded = [&](size_t from, size_t to) {
+        out.insert(out.end(), added->begin() + static_cast<long>(from),
+                   added->begin() + static_cast<long>(to));
+        if (order)
+            for (size_t k = from; k < to; ++k)
+                order->push_back(static_cast<int>(
+                    n + (addedOrder.empty() ? k : static_cast<size_t>(addedOrder[k]))));
+    };
+    size_t i = 0, j = 0;
+    while (i < n && j < m) {
+        const std::string_view next = (*added)[j].View(); // entries there up to it come first
+        const size_t runEnd = Gallop(
+            had, i, [&](const TStringEntry& e) { return CompareTextCI(next, e.View()) >= 0; });
+        takeHad(i, runEnd);
+        i = runEnd;
+        if (i == n) break;
+        const std::string_view bound = had[i].View(); // new entries below it come next
+        const size_t addedEnd = Gallop(
+            *added, j, [&](const TStringEntry& e) { return CompareTextCI(e.View(), bound) < 0; });
+        takeAdded(j, addedEnd);
+        j = addedEnd;
+    }
+    takeHad(i, n);
+    takeAdded(j, m);
     FStore = std::move(merged);
     Changed({TStringsChange::Reset});
 }

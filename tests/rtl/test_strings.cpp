@@ -516,3 +516,30 @@ TEST(TStringList, AddStringsOfItselfDoublesIt) {
 }
 
 } // namespace
+
+namespace {
+
+// Batches of every size, small into large and large into small, with many equal keys: the
+// runs that the merge gallops over end exactly where a stable sort puts them.
+TEST(TStringList, MergedRandomBatchesEqualOneStableSort) {
+    std::mt19937 random(7);
+    std::vector<AnsiString> input;
+    for (int k = 0; k < 20000; ++k)
+        input.push_back(std::string(1 + random() % 3, static_cast<char>("aAbBc"[random() % 5])));
+    TStringList list;
+    list.SetSorted(true);
+    const size_t sizes[] = {1, 5000, 3, 2, 700, 1, 9000, 40, 2000, 3253};
+    size_t at = 0;
+    for (const size_t size : sizes) {
+        std::vector<AnsiString> part(input.begin() + static_cast<long>(at),
+                                     input.begin() + static_cast<long>(at + size));
+        list.AddStrings(*Batch(part, static_cast<TItemData>(at)));
+        at += size;
+    }
+    ASSERT_EQ(at, input.size());
+    const auto whole = Batch(input, 0);
+    whole->SetSorted(true);
+    EXPECT_EQ(DataOf(list), DataOf(*whole));
+}
+
+} // namespace
