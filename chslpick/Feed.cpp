@@ -47,7 +47,8 @@ void ItemFeed::TakeFirstItems(Clock::time_point start) {
     const Clock::time_point deadline = start + kFirstWait;
     const int screenful = FOptions.Height / kRowHeight + 1;
     for (;;) {
-        const bool selectRead = !FOptions.Select || *FOptions.Select < FCount;
+        const bool selectRead = (!FOptions.Select || *FOptions.Select < FCount) &&
+                                (!FOptions.SelectText || FSelectTextRead);
         const bool enough = FCount >= screenful || Clock::now() >= deadline;
         if (FEnded || (enough && selectRead)) return;
         ItemStream::Taken t = FStream->Take(enough ? Clock::time_point::max() : deadline);
@@ -84,6 +85,8 @@ void ItemFeed::Append(const TStringList& batch) {
     else
         FChooser.PickItems()->AddStrings(batch);
     FCount += batch.Count();
+    for (int i = 0; FOptions.SelectText && !FSelectTextRead && i < batch.Count(); ++i)
+        FSelectTextRead = batch.StringView(i) == *FOptions.SelectText;
 }
 
 // The title line keeps its place after the end (the final count, or the title asked for): the

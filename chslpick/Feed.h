@@ -23,7 +23,8 @@ public:
 
     // Before the window: puts into PickItems what arrives until the first screenful is read or
     // 50 ms after start have passed, whichever is first, and in any case until the item that
-    // --select names is read; or until the input ends. Raises EInput for an input error.
+    // --select or --select-text names is read; or until the input ends. Raises EInput for an
+    // input error.
     void TakeFirstItems(std::chrono::steady_clock::time_point start);
     bool Ended() const { return FEnded; }
     // Once the chooser is configured: with --sort, while the input goes on, the title line says
@@ -44,4 +45,5 @@ private:
     int FCount = 0;
     bool FEnded = false;
     bool FProgress = false;
+    bool FSelectTextRead = false;
 };

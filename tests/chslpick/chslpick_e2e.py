@@ -306,6 +306,8 @@ ROWS = [
          ("key", "Return")], b"pear\n"),
     row("stream-select-waits-for-its-item", ["--select=15"],
         Producer("seq 0 9; sleep 1; seq 10 20; sleep 30"), [("key", "Return")], b"15\n"),
+    row("stream-select-text-waits-for-its-item", ["--select-text=15"],
+        Producer("seq 0 9; sleep 1; seq 10 20; sleep 30"), [("key", "Return")], b"15\n"),
     row("stream-select-beyond-the-items-at-the-end", ["--select=15"],
         Producer("seq 0 9; sleep 1"), status=2, err=r"chslpick: --select=15: there are only 10 .*"),
     row("stream-input-error-mid-run-ends-it", ["--max-input=1K"],
