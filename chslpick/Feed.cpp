@@ -77,10 +77,16 @@ void ItemFeed::Deliver() {
     if (t.Items && FProgress) SetTitleLine(ProgressText());
 }
 
+// A window that came up empty starts on its first item once there is one, as a window built
+// with items does.
 void ItemFeed::Append(const TStringList& batch) {
-    if (TSelectForm* form = FChooser.FormInstance())
-        form->SelectList->Items()->AddStrings(batch);
-    else if (FChooser.PickItems()->Count() == 0)
+    if (TSelectForm* form = FChooser.FormInstance()) {
+        TListBox& list = *form->SelectList;
+        const bool wasEmpty = list.Items()->Count() == 0;
+        list.Items()->AddStrings(batch);
+        if (wasEmpty && list.ItemIndex() < 0 && list.ViewCount() > 0)
+            list.SetItemIndex(list.ViewItem(0));
+    } else if (FChooser.PickItems()->Count() == 0)
         FChooser.PickItems()->Assign(batch); // shares the batch's entries
     else
         FChooser.PickItems()->AddStrings(batch);

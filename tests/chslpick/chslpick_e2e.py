@@ -51,6 +51,7 @@ BOTTOM_OK = (272 - 150 - 16 + 37, 243 - 8 - 12)  # bpBottom: OK left of it
 RIGHT_OK = (272 - 8 - 37, 243 - 8 - 12)  # bpRight: OK at the bottom of the right column
 
 TIMEOUT = 15  # seconds for any one wait
+PIPE_CAPACITY = 65536  # bytes a pipe takes before its writer waits (Linux)
 
 
 # ---- the table
@@ -271,7 +272,8 @@ ROWS = [
     row("max-input-unknown-suffix-refused", ["--max-input=2T"], ABCD, status=2,
         err=r"chslpick: --max-input=2T: must be a number of bytes .*", display=False),
     # Qt lays out the whole item to paint it, seconds on a loaded machine.
-    row("one-100mb-line-chosen", [], Pattern(100_000_000, b"\n"), [("key", "Return")],
+    row("one-100mb-line-chosen", [], Pattern(100_000_000, b"\n"),
+        [("input-read",), ("key", "Return")],
         Pattern(100_000_000, b"\n"), wait=60, slow=True),
     # A display that is there but cannot be used.
     row("bad-screen-number", [], ABCD, status=2,
@@ -289,6 +291,9 @@ ROWS = [
     row("stream-producer-gets-sigpipe-after-the-choice",
         [], Producer("seq 100; while :; do echo more; sleep 0.05; done", sigpipe=True),
         [("key", "Down"), ("key", "Return")], b"2\n"),
+    row("stream-window-up-empty-starts-on-the-first-item",
+        [], Producer("sleep 1; printf 'a\\nb\\n'; sleep 30"),
+        [("sleep", 4), ("key", "Down"), ("key", "Return")], b"b\n"),
     row("stream-later-items-join-the-list",
         [], Producer("seq 100; sleep 1; seq 101 200; sleep 30"),
         [("sleep", 4), ("key", "End"), ("key", "Return")], b"200\n"),
@@ -371,7 +376,7 @@ class Program:
             redirects = " ".join(CLOSE_REDIRECTS[s] for s in r["closed"])
             cmd = ["sh", "-c", 'exec "$@" ' + redirects, "sh"] + cmd
         data = r["input"].bytes() if isinstance(r["input"], Pattern) else r["input"]
-        typed = None
+        typed = written = None
         self.producer = None
         if isinstance(data, FromFile):
             stdin = open(data.path, "rb")
@@ -381,6 +386,13 @@ class Program:
             self.producer = subprocess.Popen(["sh", "-c", data.command], stdout=subprocess.PIPE,
                                              start_new_session=True)
             stdin = self.producer.stdout
+        elif isinstance(data, bytes) and len(data) <= PIPE_CAPACITY:
+            # All of it in the pipe before the start: the window comes up with every item, as
+            # the rows expect (a later write could miss the window's first items).
+            stdin, end = os.pipe()
+            os.write(end, data)
+            os.close(end)
+            data, written = None, stdin
         else:
             stdin = subprocess.PIPE if data is not None else subprocess.DEVNULL
         broken = None
@@ -401,8 +413,12 @@ class Program:
             self.terminal = typed
         if self.producer:
             self.producer.stdout.close()  # the program's end of it only
+        if written is not None:
+            os.close(written)  # the program's end of it only
+        self.feeder = None
         if isinstance(data, bytes):
-            threading.Thread(target=self._feed, args=(data,), daemon=True).start()
+            self.feeder = threading.Thread(target=self._feed, args=(data,), daemon=True)
+            self.feeder.start()
         self.chunks = queue.Queue()
         self.out = b""
         self.pending = b""
@@ -562,6 +578,11 @@ def do_step(step, win, prog, problems):
             problems.append("streamed %r, expected %r" % (got, step[1]))
     elif kind == "close-reader":
         prog.close_reader()
+    elif kind == "input-read":
+        # Items stream in: the window is up before a large input is read. Every byte is in
+        # once the feeder is done, and the item in the list a moment later.
+        prog.feeder.join(TIMEOUT)
+        time.sleep(1)
     elif kind == "sleep":
         time.sleep(step[1])
     elif kind == "title":
