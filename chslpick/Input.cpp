@@ -86,7 +86,8 @@ private:
     size_t FOpen = 0;
 };
 
-constexpr size_t kFirstRead = size_t{64} << 10; // the first screenful comes quickly
+constexpr size_t kFirstRead = size_t{64} << 10;  // the first screenful comes quickly
+constexpr size_t kBatchAtHand = size_t{1} << 20; // a cut waits for more at hand up to this
 
 } // namespace
 
@@ -160,7 +161,7 @@ private:
         }
         for (bool first = true;; first = false) {
             if (Flag(FStopping)) return;
-            if (Flag(FWanted)) Cut(false);
+            if (Flag(FWanted) && !MoreAtHand()) Cut(false);
             if (!FRegular) {
                 const TWait w = WaitForInput();
                 if (w == TWait::Stopped) return;
@@ -168,6 +169,15 @@ private:
             }
             if (!ReadMore(first)) return Cut(true);
         }
+    }
+
+    // Whether a read would bring more at once (or the end), while the batch is still small:
+    // a short input that is all there, or whose end is, comes as one batch with its end.
+    bool MoreAtHand() const {
+        if (FBuffer->Size() >= kBatchAtHand) return false;
+        if (FRegular) return FTotal <= FFileLeft;
+        pollfd p{FFd, POLLIN, 0};
+        return poll(&p, 1, 0) == 1;
     }
 
     // One read into the buffer's end; false at the end of the input.

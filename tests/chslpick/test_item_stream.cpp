@@ -75,6 +75,15 @@ std::vector<Item> TakeAll(ItemStream& stream, int* batches = nullptr) {
     return all;
 }
 
+// Waits (generously) until the reader has told of at least n batches or ends; onReady comes
+// just after a take can see them.
+int AwaitTold(const std::atomic<int>& told, int n) {
+    const Clock::time_point deadline = Clock::now() + kLong;
+    while (told < n && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return told;
+}
+
 TEST(ItemStream, HandsOverCompleteItemsAsTheyArriveAndTheOpenOneAtTheEnd) {
     Pipe pipe;
     std::atomic<int> told{0};
@@ -87,32 +96,41 @@ TEST(ItemStream, HandsOverCompleteItemsAsTheyArriveAndTheOpenOneAtTheEnd) {
     pipe.Write("tial\n\nlast");
     pipe.CloseWriter();
     EXPECT_EQ(TakeAll(stream), (std::vector<Item>{{"partial", 3}, {"", 4}, {"last", 5}}));
-    EXPECT_GE(told, 2);
+    EXPECT_GE(AwaitTold(told, 2), 2);
 }
 
 TEST(ItemStream, AConsumerThatTakesLateGetsOneLargeBatch) {
     Pipe pipe;
     std::atomic<int> told{0};
     ItemStream stream(pipe.Reader(), '\n', InputLimits{}, false, [&] { ++told; });
-    std::vector<Item> expected;
-    for (int w = 0; w < 200; ++w) { // 200 writes, none of them taken meanwhile
+    std::vector<Item> expected{{"first", 0}};
+    pipe.Write("first\n");
+    AwaitTold(told, 1);             // the first batch, which waits untaken
+    for (int w = 0; w < 200; ++w) { // 200 writes: the reader cuts nothing more until the end
         std::string chunk;
         for (int k = 0; k < 50; ++k) {
-            const int n = w * 50 + k;
+            const int n = 1 + w * 50 + k;
             chunk += "line " + std::to_string(n) + "\n";
             expected.push_back({"line " + std::to_string(n), n});
         }
         pipe.Write(chunk);
     }
     pipe.CloseWriter();
-    // The first read's batch waits untaken, so the reader cuts nothing more until the end.
-    const Clock::time_point deadline = Clock::now() + kLong;
-    while (told < 2 && Clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_EQ(told, 2);
+    EXPECT_EQ(AwaitTold(told, 2), 2); // the end
     int batches = 0;
     EXPECT_EQ(TakeAll(stream, &batches), expected);
     EXPECT_EQ(batches, 1); // everything in one take
+}
+
+TEST(ItemStream, AShortInputThatIsAllThereComesAsOneBatchWithItsEnd) {
+    Pipe pipe;
+    pipe.Write("a\nb\nc\n");
+    pipe.CloseWriter();
+    ItemStream stream(pipe.Reader(), '\n', InputLimits{}, false, {});
+    const ItemStream::Taken t = stream.Take(Clock::now() + kLong);
+    EXPECT_TRUE(t.Ended); // the first take has the end too: no window says "reading"
+    ASSERT_TRUE(t.Items);
+    EXPECT_EQ(t.Items->Count(), 3);
 }
 
 TEST(ItemStream, SortedBatchesKeepEachItemsInputPosition) {
