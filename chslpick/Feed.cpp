@@ -50,10 +50,15 @@ void ItemFeed::TakeFirstItems(Clock::time_point start) {
         const bool selectRead = (!FOptions.Select || *FOptions.Select < FCount) &&
                                 (!FOptions.SelectText || FSelectTextRead);
         const bool enough = FCount >= screenful || Clock::now() >= deadline;
-        if (FEnded || (enough && selectRead)) return;
-        ItemStream::Taken t = FStream->Take(enough ? Clock::time_point::max() : deadline);
+        // Done waiting: what is ready still comes along (the window system may have taken
+        // longer to start than the wait).
+        const bool done = enough && selectRead;
+        ItemStream::Taken t = FStream->Take(done     ? Clock::time_point::min()
+                                            : enough ? Clock::time_point::max()
+                                                     : deadline);
         if (t.Items) Append(*t.Items);
         FEnded = t.Ended;
+        if (FEnded || done) return;
     }
 }
 
