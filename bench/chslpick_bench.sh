@@ -7,7 +7,9 @@
 # the million's is held to.
 #
 #   bench/chslpick_bench.sh [--lines N] [--small-lines N] [--runs N] [--zenity-runs N]
-#                           [--zenity-timeout S] [--settle S] [PATH/TO/chslpick]
+#                           [--zenity-timeout S] [--settle S] [--pipe] [PATH/TO/chslpick]
+#
+# --pipe: the input comes through a pipe from `cat`, as from a producer, instead of the file.
 #
 # Default binary: build/chslpick/chslpick. Runs on a private X display (tests/xvfb/with-xvfb.sh).
 # Everything is measured from outside: the clock starts just before the program is started
@@ -21,6 +23,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 lines=1000000
 small=1000
+pipe=0
 runs=5
 zruns=1
 settle=1.0
@@ -30,11 +33,12 @@ while [[ $# -gt 0 ]]; do
     case $1 in
     --lines) lines=$2; shift 2 ;;
     --small-lines) small=$2; shift 2 ;;
+    --pipe) pipe=1; shift ;;
     --runs) runs=$2; shift 2 ;;
     --zenity-runs) zruns=$2; shift 2 ;;
     --settle) settle=$2; shift 2 ;;
     --zenity-timeout) ztimeout=$2; shift 2 ;;
-    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
     *) binary=$1; shift ;;
     esac
 done
@@ -146,7 +150,10 @@ def input_offset(pid):
     return None
 
 
-def watch(pid, window_name, input_size, settle, deadline, exclude=None):
+PIPE = os.environ.get("BENCH_PIPE") == "1"
+
+
+def watch(pid, window_name, input_size, settle, deadline, exclude=None, fed=None):
     """Seconds (monotonic) of the first sample from which the picture stayed final, with the
     input read (and the picture other than `exclude`), the window and its final picture, and
     the seconds of the first sample that showed the window painted; None on timeout."""
@@ -157,7 +164,9 @@ def watch(pid, window_name, input_size, settle, deadline, exclude=None):
     read_all = False
     while time.monotonic() < deadline:
         now = time.monotonic()
-        if not read_all:
+        if not read_all and fed is not None:
+            read_all = fed.poll() is not None  # cat is done once the program read all
+        elif not read_all:
             off = input_offset(pid)
             read_all = off is None or off >= input_size
         if window is None:
@@ -196,11 +205,18 @@ def run_once(cmd, name, path, settle, timeout, end_key):
     """(seconds to the final picture or None, seconds for the End key or None, bytes read,
     seconds to the window first visible or None)."""
     size = os.path.getsize(path)
+    fed = None
     with open(path, "rb") as stdin:
         start = time.monotonic()
+        if PIPE:
+            fed = subprocess.Popen(["cat", path], stdout=subprocess.PIPE)
+            stdin = fed.stdout
         p = subprocess.Popen(cmd, stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if fed:
+            fed.stdout.close()
     try:
-        done, window, pic, seen = watch(p.pid, name.encode(), size, settle, start + timeout)
+        done, window, pic, seen = watch(p.pid, name.encode(), size, settle, start + timeout,
+                                        fed=fed)
         if done is None:
             return None, None, input_offset(p.pid) or 0, None
         if not painted_first_row(pic):
@@ -217,6 +233,9 @@ def run_once(cmd, name, path, settle, timeout, end_key):
     finally:
         p.kill()
         p.wait()
+        if fed:
+            fed.kill()
+            fed.wait()
 
 
 def main():
@@ -263,6 +282,7 @@ EOF
 cat >"$work/run.sh" <<EOF
 set -euo pipefail
 export XDG_RUNTIME_DIR=$work/runtime
+export BENCH_PIPE=$pipe
 mkdir -p -m 700 "\$XDG_RUNTIME_DIR"
 # openbox announces itself a moment before it manages windows; wait for its work area.
 for _ in \$(seq 500); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.01; done

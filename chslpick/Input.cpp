@@ -172,9 +172,11 @@ private:
     }
 
     // Whether a read would bring more at once (or the end), while the batch is still small:
-    // a short input that is all there, or whose end is, comes as one batch with its end.
+    // a short input that is all there, or whose end is, comes as one batch with its end. A
+    // batch may grow as large as all before it, so that a fast producer's items come in a few
+    // batches of doubling size (each sorted batch is merged into all the items before it).
     bool MoreAtHand() const {
-        if (FBuffer->Size() >= kBatchAtHand) return false;
+        if (FBuffer->Size() >= std::max(kBatchAtHand, FTotal - FBuffer->Size())) return false;
         if (FRegular) return FTotal <= FFileLeft;
         pollfd p{FFd, POLLIN, 0};
         return poll(&p, 1, 0) == 1;
