@@ -342,6 +342,21 @@ def run(cmd, **kw):
     return subprocess.run(cmd, check=True, timeout=TIMEOUT, capture_output=True, **kw)
 
 
+def close_window(win):
+    """Alt+F4, as a user closes a window. On a loaded machine openbox may take the key before
+    it has made the window active and close nothing; a user would press again, and so does
+    this, up to three times, until the window is no longer viewable."""
+    for _ in range(3):
+        run(["xdotool", "windowactivate", "--sync", win])
+        run(["xdotool", "key", "alt+F4"])
+        deadline = time.monotonic() + 3
+        while time.monotonic() < deadline:
+            p = subprocess.run(["xwininfo", "-id", win], capture_output=True, timeout=TIMEOUT)
+            if p.returncode != 0 or b"IsViewable" not in p.stdout:
+                return
+            time.sleep(0.05)
+
+
 def wait_for_window_manager():
     # openbox announces itself a moment before it manages new windows; its work area is
     # published once it does.
@@ -589,8 +604,7 @@ def do_step(step, win, prog, problems):
         if title_line(win) != reference_title_line(prog.binary, step[1]):
             problems.append("the title line does not show %r" % step[1])
     elif kind == "close":
-        run(["xdotool", "windowactivate", "--sync", win])
-        run(["xdotool", "key", "alt+F4"])
+        close_window(win)
     elif kind == "geometry":
         p = run(["xdotool", "getwindowgeometry", "--shell", win])
         g = dict(line.split("=") for line in p.stdout.decode().split())
