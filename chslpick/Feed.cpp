@@ -9,6 +9,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kFirstWait = std::chrono::milliseconds(50);
+// How long sorted items may be held before they are shown.
+constexpr unsigned kMergeDelayMs = 200;
 // The list's ItemHeight: a window of height H shows fewer than H / kRowHeight + 1 rows.
 constexpr int kRowHeight = 13;
 
@@ -39,7 +41,11 @@ std::shared_ptr<ItemFeed> ItemFeed::Start(TChooselet& chooser, const PickOptions
 }
 
 ItemFeed::ItemFeed(TChooselet& chooser, const PickOptions& options)
-    : FChooser(chooser), FOptions(options) {}
+    : FChooser(chooser), FOptions(options) {
+    FMergeTimer.SetEnabled(false);
+    FMergeTimer.SetInterval(kMergeDelayMs);
+    FMergeTimer.SetOnTimer(TNotifyEvent([this](TObject*) { MergeHeld(); }));
+}
 
 ItemFeed::~ItemFeed() = default;
 
@@ -63,10 +69,9 @@ void ItemFeed::TakeFirstItems(Clock::time_point start) {
 }
 
 // The items before the window are sorted once, by the window's build; the batches after it
-// come sorted from the reader's thread and are merged in.
+// are held and merged in together (see Hold).
 void ItemFeed::ShowProgress() {
     if (FEnded || !FOptions.Sort) return;
-    FStream->SetSortBatches(true);
     FProgress = true;
     FChooser.SetShowTitle(true);
     SetTitleLine(ProgressText());
@@ -86,11 +91,10 @@ void ItemFeed::Deliver() {
 // with items does.
 void ItemFeed::Append(const TStringList& batch) {
     if (TSelectForm* form = FChooser.FormInstance()) {
-        TListBox& list = *form->SelectList;
-        const bool wasEmpty = list.Items()->Count() == 0;
-        list.Items()->AddStrings(batch);
-        if (wasEmpty && list.ItemIndex() < 0 && list.ViewCount() > 0)
-            list.SetItemIndex(list.ViewItem(0));
+        if (FProgress)
+            Hold(batch);
+        else
+            AddToList(*form->SelectList, batch);
     } else if (FChooser.PickItems()->Count() == 0)
         FChooser.PickItems()->Assign(batch); // shares the batch's entries
     else
@@ -100,10 +104,45 @@ void ItemFeed::Append(const TStringList& batch) {
         FSelectTextRead = batch.StringView(i) == *FOptions.SelectText;
 }
 
+void ItemFeed::AddToList(TListBox& list, const TStringList& items) {
+    const bool wasEmpty = list.Items()->Count() == 0;
+    list.Items()->AddStrings(items);
+    if (wasEmpty && list.ItemIndex() < 0 && list.ViewCount() > 0)
+        list.SetItemIndex(list.ViewItem(0));
+}
+
+// Held items are shown once the first of them waited kMergeDelayMs, and at the end: while a
+// fast producer writes, the list is sorted anew a few times a second, not once a batch.
+void ItemFeed::Hold(const TStringList& batch) {
+    if (!FHeld) FHeld = std::make_unique<TStringList>();
+    FHeld->AddStrings(batch);
+    if (!FMergeTimer.Enabled()) FMergeTimer.SetEnabled(true);
+}
+
+// Few held items are sorted and merged in; as many as a quarter of the list are appended and
+// the whole list sorted once, which costs less than a merge that interleaves them one by one.
+// Either way each item's state follows it to its place.
+void ItemFeed::MergeHeld() {
+    FMergeTimer.SetEnabled(false);
+    TSelectForm* form = FChooser.FormInstance();
+    if (!FHeld || !form) return;
+    const std::unique_ptr<TStringList> held = std::move(FHeld);
+    TListBox& list = *form->SelectList;
+    if (held->Count() * 4 >= list.Items()->Count()) {
+        list.SetSorted(false);
+        AddToList(list, *held);
+        list.SetSorted(true);
+    } else {
+        held->SetSorted(true);
+        AddToList(list, *held);
+    }
+}
+
 // The title line keeps its place after the end (the final count, or the title asked for): the
 // list does not move under a pointer that is about to click.
 void ItemFeed::Finish() {
     FEnded = true;
+    MergeHeld();
     if (FCount == 0) throw EmptyInputError();
     if (FProgress) SetTitleLine(FOptions.Title ? *FOptions.Title : CountText(FCount));
 }

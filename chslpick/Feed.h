@@ -8,6 +8,7 @@
 #include "Chslet/Chslet.h"
 #include "chslpick/Input.h"
 #include "chslpick/Options.h"
+#include "controls/ExtCtrls.h"
 
 #include <chrono>
 #include <memory>
@@ -35,6 +36,9 @@ private:
     ItemFeed(TChooselet& chooser, const PickOptions& options);
     void Deliver();
     void Append(const TStringList& batch);
+    void AddToList(TListBox& list, const TStringList& items);
+    void Hold(const TStringList& batch);
+    void MergeHeld();
     void Finish();
     std::string ProgressText() const;
     void SetTitleLine(const std::string& text);
@@ -46,4 +50,8 @@ private:
     bool FEnded = false;
     bool FProgress = false;
     bool FSelectTextRead = false;
+    // With --sort, the batches that came after the window are held and merged into the shown
+    // list together: each merge is a pass over the whole list.
+    std::unique_ptr<TStringList> FHeld;
+    TTimer FMergeTimer{nullptr};
 };
