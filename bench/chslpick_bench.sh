@@ -55,88 +55,22 @@ head -n "$small" "$work/input" >"$work/input-small"
 
 cat >"$work/measure.py" <<'EOF'
 """Starts a program with the input on its standard input and watches its window from outside."""
-import ctypes, ctypes.util, os, statistics, subprocess, sys, time
+import os, statistics, subprocess, sys, time
 
-X = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+sys.path.insert(0, os.environ["BENCH_DIR"])
+import xwindow  # noqa: E402  (the X read-back the benchmarks share)
 
-class XImage(ctypes.Structure):
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
-                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
-                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
-                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
-                ("bits_per_pixel", ctypes.c_int)]
-
-class XWindowAttributes(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
-                ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
-                ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("class", ctypes.c_int),
-                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
-                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
-                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
-                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
-                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
-                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
-                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
-
-X.XOpenDisplay.restype = ctypes.c_void_p
-X.XOpenDisplay.argtypes = [ctypes.c_char_p]
-X.XDefaultRootWindow.restype = ctypes.c_ulong
-X.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-X.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
-                         ctypes.POINTER(ctypes.c_ulong),
-                         ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
-                         ctypes.POINTER(ctypes.c_uint)]
-X.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
-X.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
-                                   ctypes.POINTER(XWindowAttributes)]
-X.XGetImage.restype = ctypes.POINTER(XImage)
-X.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                        ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-X.XFree.argtypes = [ctypes.c_void_p]
-X.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-ERRORS = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
-ignore_errors = ERRORS(lambda d, e: 0)  # a window may vanish or be unmapped between calls
-X.XSetErrorHandler(ignore_errors)
-display = X.XOpenDisplay(None)
-root = X.XDefaultRootWindow(display)
-IS_VIEWABLE = 2
+root = None  # find() searches from the root when given None
 
 
 def find(window, name):
-    got = ctypes.c_char_p()
-    if X.XFetchName(display, window, ctypes.byref(got)) and got.value is not None:
-        match = got.value == name
-        X.XFree(got)
-        if match:
-            return window
-    r, p, children, n = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
-    if not X.XQueryTree(display, window, ctypes.byref(r), ctypes.byref(p), ctypes.byref(children),
-                        ctypes.byref(n)):
-        return None
-    kids = [children[i] for i in range(n.value)]
-    if n.value:
-        X.XFree(children)
-    for k in kids:
-        w = find(k, name)
-        if w:
-            return w
-    return None
+    return xwindow.find(name, window)
 
 
 def picture(window):
     """(width, height, bytes) of the window's contents, or None while it is not viewable."""
-    a = XWindowAttributes()
-    if not X.XGetWindowAttributes(display, window, ctypes.byref(a)) or a.map_state != IS_VIEWABLE:
-        return None
-    img = X.XGetImage(display, window, 0, 0, a.width, a.height, 0xFFFFFFFF, 2)  # ZPixmap
-    if not img:
-        return None
-    im = img.contents
-    data = ctypes.string_at(im.data, im.bytes_per_line * im.height)
-    X.XFree(im.data)
-    X.XFree(img)
-    return a.width, a.height, data
+    pic = xwindow.picture(window)
+    return None if pic is None else (pic.width, pic.height, pic.data)
 
 
 def input_offset(pid):
@@ -286,12 +220,12 @@ export BENCH_PIPE=$pipe
 mkdir -p -m 700 "\$XDG_RUNTIME_DIR"
 # openbox announces itself a moment before it manages windows; wait for its work area.
 for _ in \$(seq 500); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.01; done
-python3 $work/measure.py chslpick $work/input $runs $settle 120 $binary | tee $work/results
-python3 $work/measure.py chslpick $work/input-small $runs $settle 120 $binary chslpick-small | tee -a $work/results
-python3 $work/measure.py chslpick-sorted $work/input $runs $settle 120 $binary | tee -a $work/results
-python3 $work/measure.py chslpick-sorted $work/input-small $runs $settle 120 $binary chslpick-sorted-small | tee -a $work/results
+BENCH_DIR=$root/bench python3 $work/measure.py chslpick $work/input $runs $settle 120 $binary | tee $work/results
+BENCH_DIR=$root/bench python3 $work/measure.py chslpick $work/input-small $runs $settle 120 $binary chslpick-small | tee -a $work/results
+BENCH_DIR=$root/bench python3 $work/measure.py chslpick-sorted $work/input $runs $settle 120 $binary | tee -a $work/results
+BENCH_DIR=$root/bench python3 $work/measure.py chslpick-sorted $work/input-small $runs $settle 120 $binary chslpick-sorted-small | tee -a $work/results
 if [[ $zruns -gt 0 ]] && command -v zenity >/dev/null; then
-    python3 $work/measure.py zenity $work/input $zruns $settle $ztimeout $binary | tee -a $work/results
+    BENCH_DIR=$root/bench python3 $work/measure.py zenity $work/input $zruns $settle $ztimeout $binary | tee -a $work/results
 fi
 EOF
 
