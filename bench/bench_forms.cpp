@@ -101,18 +101,23 @@ void AddItemsWithWindow(benchmark::State& state) {
 }
 BENCHMARK(AddItemsWithWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// One repaint of a shown list whose current item is one long text: a short one, 4 KB and
-// 100 MB.
-void PaintOneLongItem(benchmark::State& state) {
-    TListForm f;
-    f.list->Items()->Add(AnsiString(static_cast<size_t>(state.range(0)), 'W'));
-    f.list->SetItemIndex(0);
+// Shows the form on the given current item and times repaints of the list's viewport.
+void RepaintWhileShown(benchmark::State& state, TListForm& f, int current) {
+    f.list->SetItemIndex(current);
     f.form.Show();
     Application->ProcessMessages();
     QWidget* viewport = ViewOf(f.list)->viewport();
     for (auto _ : state)
         viewport->repaint();
     f.form.Hide();
+}
+
+// One repaint of a shown list whose current item is one long text: a short one, 4 KB and
+// 100 MB.
+void PaintOneLongItem(benchmark::State& state) {
+    TListForm f;
+    f.list->Items()->Add(AnsiString(static_cast<size_t>(state.range(0)), 'W'));
+    RepaintWhileShown(state, f, 0);
 }
 BENCHMARK(PaintOneLongItem)
     ->Arg(100)
@@ -130,13 +135,7 @@ void RepaintAScreenful(benchmark::State& state) {
             t[4] = '\t';
     TListForm f;
     f.list->Items()->SetTexts(texts);
-    f.list->SetItemIndex(500000);
-    f.form.Show();
-    Application->ProcessMessages();
-    QWidget* viewport = ViewOf(f.list)->viewport();
-    for (auto _ : state)
-        viewport->repaint();
-    f.form.Hide();
+    RepaintWhileShown(state, f, 500000);
 }
 BENCHMARK(RepaintAScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200);
 
