@@ -232,7 +232,11 @@ private:
         size_t length = FBuffer->Size();
         if (!end && length == 0) return;
         if (!end) {
-            const void* last = memrchr(FBuffer->Data(), FSeparator, FBuffer->Size());
+            // Only what arrived since the last look: a long item read in many pieces is
+            // scanned once, not once per piece.
+            const char* from = FBuffer->Data() + FScanned;
+            const void* last = memrchr(from, FSeparator, FBuffer->Size() - FScanned);
+            FScanned = FBuffer->Size();
             if (!last) return;
             length = static_cast<size_t>(static_cast<const char*>(last) - FBuffer->Data()) + 1;
         }
@@ -253,6 +257,7 @@ private:
                 throw EInput("too many items (at most " + std::to_string(INT_MAX) + ")");
             }
             FBuffer = std::move(next);
+            FScanned = open; // the open item holds no separator
             FDelivered += batch->Count();
             if (Flag(FSort)) batch->SetSorted(true);
         }
@@ -293,6 +298,7 @@ private:
     LimitWatch FWatch;
     const std::function<void()> FOnReady;
     std::unique_ptr<TSystemBuffer> FBuffer;
+    size_t FScanned = 0; // the buffer's first bytes, known to hold no separator
     size_t FTotal = 0;
     size_t FFileLeft = 0; // of a regular file, at the start
     bool FRegular = false;
