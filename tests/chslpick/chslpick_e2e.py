@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """End-to-end table for chslpick: the real binary, driven from outside as a script's user
-would drive it. Each row runs on its own private X display (tests/xvfb/with-xvfb.sh, Xvfb with
-openbox), rows in parallel; keys and clicks come from xdotool (XTEST), the window is found by
-its caption.
+would drive it. Rows run in parallel, each worker on its own private X display
+(tests/xvfb/with-xvfb.sh, Xvfb with openbox) that its rows take in turn, each finding the screen
+empty; keys and clicks come from xdotool (XTEST), the window is found by its caption.
 
     chslpick_e2e.py --binary PATH --xvfb PATH --version X.Y.Z [--jobs N] [--shard K/N] [ROW...]
 
@@ -64,7 +64,8 @@ PIPE_CAPACITY = 65536  # bytes a pipe takes before its writer waits (Linux)
 # "stdout", "stderr"); stdout="broken": a pipe whose reader is gone before the start;
 # listener: a TCP port that is not an X server ("silent" or "http") is the display; wait:
 # seconds for any one wait in this row; took: (least, most) seconds from the start to the exit;
-# slow: the row takes seconds (a large input, a timeout it waits out), so it is started first
+# slow: the row takes seconds (a large input, a timeout it waits out; rows fed by a producer
+# and rows with waiting steps are slow anyway), so it is started first
 # and the slow rows are spread over the shards.
 
 class FromFile:
@@ -103,7 +104,12 @@ def row(name, args, input=None, steps=(), out=b"", status=0, err=None, display=T
         closed=(), stdout=None, listener=None, wait=None, took=None, slow=False):
     return dict(name=name, args=list(args), input=input, steps=list(steps), out=out,
                 status=status, err=err, display=display, env=env or {}, closed=list(closed),
-                stdout=stdout, listener=listener, wait=wait, took=took, slow=slow)
+                stdout=stdout, listener=listener, wait=wait, took=took,
+                slow=slow or isinstance(input, Producer) or any(s[0] in WAITING for s in steps))
+
+
+# Steps that wait seconds for what they check.
+WAITING = ("sleep", "input-read", "title")
 
 
 BROKEN_PIPE = r"chslpick: cannot write to standard output: Broken pipe"
@@ -357,16 +363,17 @@ def close_window(win):
             time.sleep(0.05)
 
 
-def wait_for_window_manager():
-    # openbox announces itself a moment before it manages new windows; its work area is
-    # published once it does.
+def wait_for_empty_screen():
+    """Until openbox manages windows (it publishes its work area once it does) and none is left
+    from the display's previous row (a program's windows go a moment after it has ended)."""
     deadline = time.monotonic() + 10
     while time.monotonic() < deadline:
-        p = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], capture_output=True)
-        if b"=" in p.stdout:
+        area = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], capture_output=True)
+        clients = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST"], capture_output=True)
+        if b"=" in area.stdout and not re.search(rb"0x[0-9a-f]+", clients.stdout):
             return
         time.sleep(0.01)
-    raise RuntimeError("the window manager did not come up")
+    raise RuntimeError("the window manager did not come up or a window stayed")
 
 
 # How a row's closed standard streams are closed: by the shell, just before it runs the program.
@@ -540,8 +547,17 @@ def start_listener(kind):
 
 
 def find_window(caption):
-    p = run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^%s$" % re.escape(caption)])
-    return p.stdout.split()[0].decode()
+    """The visible window of that caption, once it is there. Polled every 20 ms: xdotool's own
+    --sync looks only every half second."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        p = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                            "^%s$" % re.escape(caption)], capture_output=True, timeout=TIMEOUT)
+        if p.stdout.split():
+            return p.stdout.split()[0].decode()
+        if time.monotonic() > deadline:
+            raise RuntimeError("no window %r within %d s" % (caption, TIMEOUT))
+        time.sleep(0.02)
 
 
 def title_line(win):
@@ -622,7 +638,7 @@ def do_step(step, win, prog, problems):
 def run_row(binary, r):
     if r["display"]:
         try:
-            wait_for_window_manager()
+            wait_for_empty_screen()
         except RuntimeError as e:
             return dict(infra="%s on %s" % (e, os.environ.get("DISPLAY")))
     caption = "chslpick-test-" + r["name"]
@@ -698,6 +714,57 @@ def leak_options():
     return ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), supp]))
 
 
+class Displays:
+    """Private X displays (with-xvfb.sh: Xvfb with openbox), started as workers need them and
+    lent to one row at a time: starting a display costs more than most rows."""
+
+    def __init__(self, script, env):
+        self.script, self.env = script, env
+        self.free = queue.Queue()
+        self.servers = {}
+        self.lock = threading.Lock()
+
+    def take(self):
+        try:
+            return self.free.get_nowait()
+        except queue.Empty:
+            return self._start()
+
+    def give(self, display, usable=True):
+        if usable:
+            self.free.put(display)
+        else:
+            self._stop(display)
+
+    def close(self):
+        for display in list(self.servers):
+            self._stop(display)
+
+    def _start(self):
+        # The display's name comes back on the first line; the display lasts until its
+        # standard input closes. One that did not come up (a loaded machine) is tried again.
+        for attempt in range(3):
+            p = subprocess.Popen(["bash", self.script, "--", "sh", "-c",
+                                  'echo "$DISPLAY"; exec cat >/dev/null'], env=self.env,
+                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE)
+            display = p.stdout.readline().decode().strip()
+            if display:
+                with self.lock:
+                    self.servers[display] = p
+                return display
+            p.stdin.close()
+            print("note: %s; again" % p.stderr.read().decode().strip(), flush=True)
+            p.wait()
+        raise RuntimeError("no private display would start")
+
+    def _stop(self, display):
+        with self.lock:
+            p = self.servers.pop(display)
+        p.stdin.close()
+        p.wait(timeout=30)
+
+
 def shard_of(text):
     """K and N of "K/N", 1 <= K <= N."""
     m = re.fullmatch(r"([0-9]+)/([0-9]+)", text)
@@ -719,26 +786,28 @@ def outer(args):
     base_env.pop("QT_QPA_PLATFORM", None)
     base_env["LSAN_OPTIONS"] = leak_options()
 
+    displays = Displays(args.xvfb, base_env)
+
     def one(r):
         cmd = [sys.executable, os.path.abspath(__file__), "--binary", args.binary,
                "--run-row", r["name"]]
-        if r["display"]:
-            cmd = ["bash", args.xvfb, "--"] + cmd
         started = time.monotonic()
-        # A private display that never got its window manager is the harness's failure, not
-        # the row's: such a row runs again on a fresh display, twice at most.
+        # A display that lost its window manager, or kept a window, is the harness's failure,
+        # not the row's: such a row runs again on a fresh display, twice at most.
         for attempt in range(3):
-            p = subprocess.run(cmd, env=base_env, capture_output=True, timeout=120)
+            display = displays.take() if r["display"] else None
+            env = dict(base_env, DISPLAY=display) if display else base_env
+            p = subprocess.run(cmd, env=env, capture_output=True, timeout=120)
             try:
                 got = json.loads(p.stdout.decode().strip().splitlines()[-1])
             except (IndexError, ValueError):
-                # with-xvfb.sh itself gave up on Xvfb or openbox (a loaded machine): the same.
-                setup = re.search(r"with-xvfb: .*did not start", p.stderr.decode())
-                if setup is None:
-                    return r, ["runner failed (%d): %s" % (p.returncode,
-                                                           p.stderr.decode()[-2000:])], \
-                        time.monotonic() - started
-                got = dict(infra=setup.group(0))
+                if display:
+                    displays.give(display)
+                return r, ["runner failed (%d): %s" % (p.returncode,
+                                                       p.stderr.decode()[-2000:])], \
+                    time.monotonic() - started
+            if display:
+                displays.give(display, usable="infra" not in got)
             if "infra" not in got:
                 break
             print("note: %s: %s; again" % (r["name"], got["infra"]), flush=True)
@@ -757,6 +826,7 @@ def outer(args):
                     print("       " + p)
                 failed += bool(problems)
     finally:
+        displays.close()
         shutil.rmtree(runtime, ignore_errors=True)
     print("%d passed, %d failed  (%.1fs)" % (len(rows) - failed, failed,
                                             time.monotonic() - started))
