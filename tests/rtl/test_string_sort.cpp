@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <ostream>
 #include <random>
@@ -48,9 +49,12 @@ AnsiString Bytes(std::initializer_list<int> bytes) {
     return s;
 }
 
+// The texts are made when the case runs: each test of this program runs in its own process,
+// and a table of made texts would be built at every start.
+using Texts = std::vector<AnsiString>;
 struct SortCase {
     const char* name;
-    std::vector<AnsiString> texts;
+    std::function<Texts()> texts;
 };
 void PrintTo(const SortCase& c, std::ostream* os) {
     *os << c.name;
@@ -91,42 +95,74 @@ const AnsiString kNulAndCase("aA\0bB", 5);
 const AnsiString kHigh = Bytes({0x7f, 0x80, 0xc3, 0xe9, 0xff, 'Z', 'z'});
 
 const SortCase kSortCases[] = {
-    {"NoItems", {}},
-    {"OneItem", {"only"}},
-    {"TwoInOrder", {"a", "B"}},
-    {"TwoReversed", {"b", "A"}},
-    {"TwoEqualTextsKeepTheirOrder", {"same", "SAME"}},
+    {"NoItems", [] { return Texts{}; }},
+    {"OneItem", [] { return Texts{"only"}; }},
+    {"TwoInOrder",
+     [] {
+         return Texts{"a", "B"};
+     }},
+    {"TwoReversed",
+     [] {
+         return Texts{"b", "A"};
+     }},
+    {"TwoEqualTextsKeepTheirOrder",
+     [] {
+         return Texts{"same", "SAME"};
+     }},
     {"EqualPrefixesLongerThanTheKey",
-     {AnsiString(16, 'p') + "b", AnsiString(16, 'p'), AnsiString(16, 'P') + "a",
-      AnsiString(17, 'p'), AnsiString(31, 'p') + "z", AnsiString(32, 'p'), AnsiString(33, 'p'),
-      AnsiString(32, 'p') + "A", AnsiString(100, 'p') + "x", AnsiString(100, 'P') + "X",
-      AnsiString(15, 'p'), ""}},
+     [] {
+         return Texts{
+             AnsiString(16, 'p') + "b",  AnsiString(16, 'p'),       AnsiString(16, 'P') + "a",
+             AnsiString(17, 'p'),        AnsiString(31, 'p') + "z", AnsiString(32, 'p'),
+             AnsiString(33, 'p'),        AnsiString(32, 'p') + "A", AnsiString(100, 'p') + "x",
+             AnsiString(100, 'P') + "X", AnsiString(15, 'p'),       ""};
+     }},
     {"OneByteBeyondTheKey",
-     {AnsiString(16, 'a') + "b", AnsiString(16, 'A') + "a", AnsiString(16, 'a')}},
+     [] {
+         return Texts{AnsiString(16, 'a') + "b", AnsiString(16, 'A') + "a", AnsiString(16, 'a')};
+     }},
     {"NulBytesAgainstTheEndOfAText",
-     {AnsiString("ab\0", 3), "ab", AnsiString("ab\0\0", 4), AnsiString("ab\0c", 4),
-      AnsiString(16, '\0'), AnsiString(15, '\0'), AnsiString(17, '\0'), "",
-      AnsiString(15, 'x') + AnsiString(1, '\0'), AnsiString(15, 'x'),
-      AnsiString(16, 'x') + AnsiString(2, '\0'), AnsiString(16, 'x')}},
+     [] {
+         return Texts{AnsiString("ab\0", 3),
+                      "ab",
+                      AnsiString("ab\0\0", 4),
+                      AnsiString("ab\0c", 4),
+                      AnsiString(16, '\0'),
+                      AnsiString(15, '\0'),
+                      AnsiString(17, '\0'),
+                      "",
+                      AnsiString(15, 'x') + AnsiString(1, '\0'),
+                      AnsiString(15, 'x'),
+                      AnsiString(16, 'x') + AnsiString(2, '\0'),
+                      AnsiString(16, 'x')};
+     }},
     {"BytesAbove127AfterEveryLetter",
-     {"\xc3\xa9t\xc3\xa9", "zebra", "\xff", "Zebra", "\x80", "\x7f"}},
-    {"EveryByteValue", EveryByte()},
-    {"EqualTextsWithDifferentValues", WithTails("", 3000, "aA", 2, 1)},
-    {"ManyEqualTextsInOneLargeRun", WithTails("Same-Text", 5000, "", 0, 2)},
+     [] { return Texts{"\xc3\xa9t\xc3\xa9", "zebra", "\xff", "Zebra", "\x80", "\x7f"}; }},
+    {"EveryByteValue", [] { return EveryByte(); }},
+    {"EqualTextsWithDifferentValues", [] { return WithTails("", 3000, "aA", 2, 1); }},
+    {"ManyEqualTextsInOneLargeRun", [] { return WithTails("Same-Text", 5000, "", 0, 2); }},
     {"LargeRunsThatShareLongPrefixes",
-     Concat({WithTails(AnsiString(40, 'k'), 4000, AnsiString("kK\0", 3), 40, 3),
-             WithTails("lib", 3000, kHigh, 20, 4), WithTails("LIB", 3000, kNulAndCase, 20, 5)})},
-    {"TailsOverEveryKindOfByte", WithTails("", 20000, kHigh + kNulAndCase + "/.-0", 24, 6)},
-    {"AllTextsBeginAlike", Concat({WithTails("/usr/", 3000, AnsiString("aB/\0", 4), 30, 7),
-                                   WithTails("/USR/", 1000, "bA", 20, 8),
-                                   {"/usr", "/US", "/", "/usr/"}})},
-    {"AllTextsShareMoreThanTheKey", WithTails(AnsiString(20, 'q'), 3000, "qQr", 8, 9)},
+     [] {
+         return Concat({WithTails(AnsiString(40, 'k'), 4000, AnsiString("kK\0", 3), 40, 3),
+                        WithTails("lib", 3000, kHigh, 20, 4),
+                        WithTails("LIB", 3000, kNulAndCase, 20, 5)});
+     }},
+    {"TailsOverEveryKindOfByte",
+     [] { return WithTails("", 20000, kHigh + kNulAndCase + "/.-0", 24, 6); }},
+    {"AllTextsBeginAlike",
+     [] {
+         return Concat({WithTails("/usr/", 3000, AnsiString("aB/\0", 4), 30, 7),
+                        WithTails("/USR/", 1000, "bA", 20, 8),
+                        {"/usr", "/US", "/", "/usr/"}});
+     }},
+    {"AllTextsShareMoreThanTheKey",
+     [] { return WithTails(AnsiString(20, 'q'), 3000, "qQr", 8, 9); }},
 };
 
 class StringSortMatchesAStableSort : public testing::TestWithParam<SortCase> {};
 
 TEST_P(StringSortMatchesAStableSort, OnTheTable) {
-    ExpectSortedLikeAStableSort(GetParam().texts);
+    ExpectSortedLikeAStableSort(GetParam().texts());
 }
 
 INSTANTIATE_TEST_SUITE_P(HardCases, StringSortMatchesAStableSort, testing::ValuesIn(kSortCases),
