@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """End-to-end table for chslpick: the real binary, driven from outside as a script's user
-would drive it. Rows run in parallel, each worker on its own private X display
-(tests/xvfb/with-xvfb.sh, Xvfb with openbox) that its rows take in turn, each finding the screen
-empty; keys and clicks come from xdotool (XTEST), the window is found by its caption.
+would drive it. Rows run a few at a time, in workers: this same script (--serve), each on its
+own private X display (tests/xvfb/with-xvfb.sh, Xvfb with openbox), running its rows one after
+another, each on an empty screen; keys and clicks come from xdotool (XTEST), the window is found
+by its caption.
 
     chslpick_e2e.py --binary PATH --xvfb PATH --version X.Y.Z [--jobs N] [--shard K/N] [ROW...]
 
 --shard K/N runs every N-th row from the K-th (1-based), so N runs of the script share the
-table between them. Exit status 0 when every row passes. A row is run inside its display by this same script
-(--run-row), which prints the outcome as JSON.
+table between them. Exit status 0 when every row passes.
 """
 
 import argparse
@@ -50,7 +50,8 @@ BOTTOM_CANCEL = (272 - 8 - 37, 243 - 8 - 12)  # bpBottom: Cancel at the bottom r
 BOTTOM_OK = (272 - 150 - 16 + 37, 243 - 8 - 12)  # bpBottom: OK left of it
 RIGHT_OK = (272 - 8 - 37, 243 - 8 - 12)  # bpRight: OK at the bottom of the right column
 
-TIMEOUT = 15  # seconds for any one wait
+DEFAULT_TIMEOUT = 15  # seconds for any one wait, unless the row says
+TIMEOUT = DEFAULT_TIMEOUT
 PIPE_CAPACITY = 65536  # bytes a pipe takes before its writer waits (Linux)
 
 
@@ -642,7 +643,10 @@ def run_row(binary, r):
         except RuntimeError as e:
             return dict(infra="%s on %s" % (e, os.environ.get("DISPLAY")))
     caption = "chslpick-test-" + r["name"]
-    display_env = {"DISPLAY": start_listener(r["listener"])} if r["listener"] else None
+    if r["listener"]:
+        display_env = {"DISPLAY": start_listener(r["listener"])}
+    else:  # a row without a window runs as without any display
+        display_env = None if r["display"] else {"DISPLAY": None}
     prog = Program(binary, r, caption, display_env)
     problems = []
     try:
@@ -714,55 +718,97 @@ def leak_options():
     return ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), supp]))
 
 
-class Displays:
-    """Private X displays (with-xvfb.sh: Xvfb with openbox), started as workers need them and
-    lent to one row at a time: starting a display costs more than most rows."""
+class Worker:
+    """This script run as a worker (--serve) on a private X display (with-xvfb.sh: Xvfb with
+    openbox): it runs the rows it is sent one after another and answers each with a line of
+    JSON. Starting a display and a Python costs more than most rows, so a worker lasts for
+    many rows."""
 
-    def __init__(self, script, env):
-        self.script, self.env = script, env
+    def __init__(self, binary, xvfb, env):
+        self.log = tempfile.TemporaryFile()
+        cmd = [sys.executable, os.path.abspath(__file__), "--binary", binary, "--serve"]
+        self.proc = subprocess.Popen(["bash", xvfb, "--"] + cmd, env=env, stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, stderr=self.log,
+                                     start_new_session=True)
+        self.ready = self._answer(60) == "ready"
+
+    def run(self, name, limit=120):
+        """The row's outcome as its JSON, or None when the worker failed or took too long
+        (the worker is stopped then)."""
+        try:
+            self.proc.stdin.write(name.encode() + b"\n")
+            self.proc.stdin.flush()
+        except BrokenPipeError:
+            return None
+        line = self._answer(limit)
+        return json.loads(line) if line else None
+
+    def _answer(self, limit):
+        if select.select([self.proc.stdout], [], [], limit)[0]:
+            line = self.proc.stdout.readline().decode().strip()
+            if line:
+                return line
+        self.stop(kill=True)
+        return None
+
+    def problems(self):
+        """What the worker wrote on standard error: why it failed."""
+        self.log.seek(0)
+        return self.log.read().decode("utf-8", "replace")[-2000:]
+
+    def stop(self, kill=False):
+        if self.proc.poll() is None:
+            if kill:
+                os.killpg(self.proc.pid, signal.SIGKILL)
+            else:
+                self.proc.stdin.close()
+        self.proc.wait(timeout=30)
+
+
+class Workers:
+    """Started as the pool's threads need them; a thread takes one for each row and gives it
+    back, or stops it when it failed."""
+
+    def __init__(self, binary, xvfb, env):
+        self.binary, self.xvfb, self.env = binary, xvfb, env
         self.free = queue.Queue()
-        self.servers = {}
+        self.all = []
         self.lock = threading.Lock()
 
     def take(self):
         try:
             return self.free.get_nowait()
         except queue.Empty:
-            return self._start()
+            pass
+        w = Worker(self.binary, self.xvfb, self.env)
+        with self.lock:
+            self.all.append(w)
+        return w
 
-    def give(self, display, usable=True):
+    def give(self, w, usable):
         if usable:
-            self.free.put(display)
+            self.free.put(w)
         else:
-            self._stop(display)
+            w.stop(kill=True)
 
     def close(self):
-        for display in list(self.servers):
-            self._stop(display)
+        for w in self.all:
+            w.stop()
 
-    def _start(self):
-        # The display's name comes back on the first line; the display lasts until its
-        # standard input closes. One that did not come up (a loaded machine) is tried again.
-        for attempt in range(3):
-            p = subprocess.Popen(["bash", self.script, "--", "sh", "-c",
-                                  'echo "$DISPLAY"; exec cat >/dev/null'], env=self.env,
-                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                 stderr=subprocess.PIPE)
-            display = p.stdout.readline().decode().strip()
-            if display:
-                with self.lock:
-                    self.servers[display] = p
-                return display
-            p.stdin.close()
-            print("note: %s; again" % p.stderr.read().decode().strip(), flush=True)
-            p.wait()
-        raise RuntimeError("no private display would start")
 
-    def _stop(self, display):
-        with self.lock:
-            p = self.servers.pop(display)
-        p.stdin.close()
-        p.wait(timeout=30)
+def serve(binary):
+    """The worker's side: row names on standard input, outcomes on standard output."""
+    global TIMEOUT
+    print("ready", flush=True)
+    for line in sys.stdin:
+        r = next(r for r in ROWS if r["name"] == line.strip())
+        TIMEOUT = r["wait"] or DEFAULT_TIMEOUT
+        try:
+            got = run_row(binary, r)
+        except Exception as e:  # the harness's own failure: reported with the row
+            got = dict(status=None, out="", err="", problems=["runner failed: %r" % e])
+        print(json.dumps(got), flush=True)
+    return 0
 
 
 def shard_of(text):
@@ -786,31 +832,23 @@ def outer(args):
     base_env.pop("QT_QPA_PLATFORM", None)
     base_env["LSAN_OPTIONS"] = leak_options()
 
-    displays = Displays(args.xvfb, base_env)
+    workers = Workers(args.binary, args.xvfb, base_env)
 
     def one(r):
-        cmd = [sys.executable, os.path.abspath(__file__), "--binary", args.binary,
-               "--run-row", r["name"]]
         started = time.monotonic()
-        # A display that lost its window manager, or kept a window, is the harness's failure,
-        # not the row's: such a row runs again on a fresh display, twice at most.
+        # A worker that did not get its display or window manager going, or whose screen kept
+        # a window, is the harness's failure, not the row's: the row runs again on a fresh
+        # worker, twice at most.
         for attempt in range(3):
-            display = displays.take() if r["display"] else None
-            env = dict(base_env, DISPLAY=display) if display else base_env
-            p = subprocess.run(cmd, env=env, capture_output=True, timeout=120)
-            try:
-                got = json.loads(p.stdout.decode().strip().splitlines()[-1])
-            except (IndexError, ValueError):
-                if display:
-                    displays.give(display)
-                return r, ["runner failed (%d): %s" % (p.returncode,
-                                                       p.stderr.decode()[-2000:])], \
-                    time.monotonic() - started
-            if display:
-                displays.give(display, usable="infra" not in got)
+            w = workers.take()
+            got = w.run(r["name"]) if w.ready else dict(infra="no display: " + w.problems())
+            if got is None:
+                workers.give(w, usable=False)
+                return r, ["runner failed: %s" % w.problems()], time.monotonic() - started
+            workers.give(w, usable="infra" not in got)
             if "infra" not in got:
                 break
-            print("note: %s: %s; again" % (r["name"], got["infra"]), flush=True)
+            print("note: %s: %s; again" % (r["name"], got["infra"].strip()), flush=True)
         else:
             return r, [got["infra"]], time.monotonic() - started
         return r, check(r, got, args.version), time.monotonic() - started
@@ -826,7 +864,7 @@ def outer(args):
                     print("       " + p)
                 failed += bool(problems)
     finally:
-        displays.close()
+        workers.close()
         shutil.rmtree(runtime, ignore_errors=True)
     print("%d passed, %d failed  (%.1fs)" % (len(rows) - failed, failed,
                                             time.monotonic() - started))
@@ -840,15 +878,11 @@ def main():
     ap.add_argument("--version", default="")
     ap.add_argument("--jobs", type=int, default=6)
     ap.add_argument("--shard", type=shard_of, default=(1, 1))
-    ap.add_argument("--run-row")
+    ap.add_argument("--serve", action="store_true")
     ap.add_argument("rows", nargs="*")
     args = ap.parse_args()
-    if args.run_row:
-        global TIMEOUT
-        r = next(r for r in ROWS if r["name"] == args.run_row)
-        TIMEOUT = r["wait"] or TIMEOUT
-        print(json.dumps(run_row(args.binary, r)))
-        return 0
+    if args.serve:
+        return serve(args.binary)
     return outer(args)
 
 

@@ -1,11 +1,11 @@
 #pragma once
 // How many cycles a stress test runs: the full 10,000 in the sanitizer build (CI's second pass,
-// where leaks and stale accesses show), a few hundred in the plain build so the everyday suite
-// stays quick. The environment variable CHSL_STRESS_CYCLES overrides both.
+// where leaks and stale accesses show), a few hundred (`plain`) in the plain build so the
+// everyday suite stays quick. The environment variable CHSL_STRESS_CYCLES overrides both.
 
 #include <cstdlib>
 
-inline int StressCycles() {
+inline int StressCycles([[maybe_unused]] int plain = 300) {
     if (const char* text = std::getenv("CHSL_STRESS_CYCLES")) {
         const int n = std::atoi(text);
         if (n > 0) return n;
@@ -13,6 +13,6 @@ inline int StressCycles() {
 #ifdef CHSL_FULL_STRESS
     return 10000;
 #else
-    return 300;
+    return plain;
 #endif
 }

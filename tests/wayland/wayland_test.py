@@ -3,11 +3,12 @@
 clicks from xdotool into the X window that shows a private weston's screen, the programs' windows
 found on screenshots of it. Run inside tests/xvfb/with-xvfb.sh and tests/wayland/with-weston.sh:
 
-    wayland_test.py --chslpick PATH --chsldemo PATH [CASE...]
+    wayland_test.py --chslpick PATH --chsldemo PATH [--shard K/N] [CASE...]
 
 The programs get no X display, so they cannot fall back to X11. Wayland lets no client place its
 window or keep it on top: those options must still run quietly. Exit status 0 when every case
-passes; the cases run one after another, each program alone on the screen. With
+passes; the cases run one after another, each program alone on the screen. --shard K/N runs
+every N-th case from the K-th, so N compositors share the cases. With
 WAYLAND_TEST_SHOTS=DIR a failed case leaves a screenshot there.
 """
 
@@ -367,6 +368,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--chslpick", required=True)
     ap.add_argument("--chsldemo", required=True)
+    ap.add_argument("--shard", type=e2e.shard_of, default=(1, 1))
     ap.add_argument("cases", nargs="*")
     args = ap.parse_args()
     if not WINDOW:
@@ -376,6 +378,8 @@ def main():
     unknown = set(args.cases) - {name for name, _ in cases}
     if unknown:
         sys.exit("unknown cases: %s" % sorted(unknown))
+    k, n = args.shard
+    cases = cases[k - 1::n]
     os.environ["LSAN_OPTIONS"] = e2e.leak_options()
     xdotool("windowactivate", "--sync", WINDOW)  # the keyboard goes to weston's screen
     failed = 0

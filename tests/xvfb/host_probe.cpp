@@ -1,7 +1,10 @@
 // A small host program for the tests on a real display (Xvfb with a window manager).
 //
 //   host_probe stress-modal [N]    N modal runs, each ended with Escape once the window is up
-//   host_probe stress-modeless [N] N Show / Hide cycles (N: StressCycles() unless given)
+//   host_probe stress-modeless [N] N Show / Hide cycles (N: StressCycles() unless given; 200
+//                                  in the plain build, where a cycle on a real display costs
+//                                  the X server and the window manager far more than the
+//                                  program: about 25 ms of processor time)
 //   host_probe windows             a main window and one chooser, commanded line by line
 //   host_probe qt-host             the same as a plain Qt program: a QWidget window (no
 //                                  Application->Initialize, Qt's main loop) owning the chooser
@@ -196,7 +199,7 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "qt-host") return QtHost(argc, argv);
     Application->Initialize(argc, argv);
-    const int cycles = argc > 2 ? std::atoi(argv[2]) : StressCycles();
+    const int cycles = argc > 2 ? std::atoi(argv[2]) : StressCycles(200);
     if (mode == "stress-modal") return Stress(true, cycles);
     if (mode == "stress-modeless") return Stress(false, cycles);
     if (mode != "windows") return std::fputs("unknown mode\n", stderr), 2;
