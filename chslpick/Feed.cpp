@@ -87,8 +87,6 @@ void ItemFeed::Deliver() {
     if (t.Items && FProgress) SetTitleLine(ProgressText());
 }
 
-// A window that came up empty starts on its first item once there is one, as a window built
-// with items does.
 void ItemFeed::Append(const TStringList& batch) {
     if (TSelectForm* form = FChooser.FormInstance()) {
         if (FProgress)
@@ -107,6 +105,12 @@ void ItemFeed::Append(const TStringList& batch) {
 void ItemFeed::AddToList(TListBox& list, const TStringList& items) {
     const bool wasEmpty = list.Items()->Count() == 0;
     list.Items()->AddStrings(items);
+    StartOnTheFirstRow(list, wasEmpty);
+}
+
+// A window that came up empty starts on its first row once there is one, as a window built
+// with items does.
+void ItemFeed::StartOnTheFirstRow(TListBox& list, bool wasEmpty) {
     if (wasEmpty && list.ItemIndex() < 0 && list.ViewCount() > 0)
         list.SetItemIndex(list.ViewItem(0));
 }
@@ -128,14 +132,16 @@ void ItemFeed::MergeHeld() {
     if (!FHeld || !form) return;
     const std::unique_ptr<TStringList> held = std::move(FHeld);
     TListBox& list = *form->SelectList;
+    const bool wasEmpty = list.Items()->Count() == 0;
     if (held->Count() * 4 >= list.Items()->Count()) {
         list.SetSorted(false);
-        AddToList(list, *held);
+        list.Items()->AddStrings(*held);
         list.SetSorted(true);
     } else {
         held->SetSorted(true);
-        AddToList(list, *held);
+        list.Items()->AddStrings(*held);
     }
+    StartOnTheFirstRow(list, wasEmpty); // once sorted: the first row, not the first item read
 }
 
 // The title line keeps its place after the end (the final count, or the title asked for): the

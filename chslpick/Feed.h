@@ -37,6 +37,7 @@ private:
     void Deliver();
     void Append(const TStringList& batch);
     void AddToList(TListBox& list, const TStringList& items);
+    static void StartOnTheFirstRow(TListBox& list, bool wasEmpty);
     void Hold(const TStringList& batch);
     void MergeHeld();
     void Finish();
