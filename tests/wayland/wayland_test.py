@@ -373,8 +373,9 @@ def main():
     args = ap.parse_args()
     if not WINDOW:
         sys.exit("run it inside tests/wayland/with-weston.sh")
-    cases = [(r["name"], lambda r=r: run_pick(args.chslpick, r)) for r in PICK_ROWS]
-    cases.append(("chsldemo-minimised-windows-come-back", lambda: run_demo(args.chsldemo)))
+    # The demo's case, the longest, first: the first shard takes it.
+    cases = [("chsldemo-minimised-windows-come-back", lambda: run_demo(args.chsldemo))]
+    cases += [(r["name"], lambda r=r: run_pick(args.chslpick, r)) for r in PICK_ROWS]
     unknown = set(args.cases) - {name for name, _ in cases}
     if unknown:
         sys.exit("unknown cases: %s" % sorted(unknown))
