@@ -14,6 +14,7 @@ WAYLAND_TEST_SHOTS=DIR a failed case leaves a screenshot there.
 
 import argparse
 import os
+import struct
 import subprocess
 import sys
 import time
@@ -36,6 +37,26 @@ MINIMISE_BOX = (-64, 14)
 # ---- weston's screen
 
 
+def xwd_rgb(xwd):
+    """Width, height and RGB bytes of an xwd picture of a 24-bit TrueColor window (32 bits a
+    pixel): xwd takes a tenth of the time of ImageMagick's import, and the tests poll pictures."""
+    names = ("header_size version format depth width height xoffset byte_order unit bit_order "
+             "pad bits_per_pixel bytes_per_line visual_class red green blue bits_per_rgb "
+             "colormap_entries ncolors").split()
+    h = dict(zip(names, struct.unpack(">%dI" % len(names), xwd[:4 * len(names)])))
+    if (h["bits_per_pixel"], h["red"], h["green"], h["blue"]) != (32, 0xFF0000, 0xFF00, 0xFF):
+        raise ValueError("an xwd picture in an unexpected format: %r" % h)
+    data = xwd[h["header_size"] + 12 * h["ncolors"]:]
+    w, n, line = h["width"], h["height"], h["bytes_per_line"]
+    if line != 4 * w:
+        data = b"".join(data[y * line:y * line + 4 * w] for y in range(n))
+    order = (2, 1, 0) if h["byte_order"] == 0 else (1, 2, 3)  # LSBFirst: B G R x
+    rgb = bytearray(3 * w * n)
+    for i, at in enumerate(order):
+        rgb[i::3] = data[at:4 * w * n:4]
+    return w, n, bytes(rgb)
+
+
 class Shot:
     """One screenshot of weston's screen: RGB bytes and a mask of the magenta background."""
 
@@ -43,9 +64,7 @@ class Shot:
     _IS_0 = bytes(1 if i == 0 else 0 for i in range(256))
 
     def __init__(self):
-        ppm = e2e.run(["import", "-window", WINDOW, "-depth", "8", "ppm:-"]).stdout
-        magic, w, h, _, self.rgb = ppm.split(maxsplit=4)
-        self.w, self.h = int(w), int(h)
+        self.w, self.h, self.rgb = xwd_rgb(e2e.run(["xwd", "-id", WINDOW, "-silent"]).stdout)
         n = self.w * self.h
         r, g, b = (self.rgb[i::3] for i in range(3))
         bits = (int.from_bytes(r.translate(self._IS_255), "big")
