@@ -66,8 +66,8 @@ PIPE_CAPACITY = 65536  # bytes a pipe takes before its writer waits (Linux)
 # listener: a TCP port that is not an X server ("silent" or "http") is the display; wait:
 # seconds for any one wait in this row; took: (least, most) seconds from the start to the exit;
 # slow: the row takes seconds (a large input, a timeout it waits out; rows fed by a producer
-# and rows with waiting steps are slow anyway), so it is started first
-# and the slow rows are spread over the shards.
+# and rows with waiting steps are slow anyway), so it is started first and the slow rows are
+# spread over the shards.
 
 class FromFile:
     def __init__(self, path):
