@@ -68,19 +68,22 @@ class ReaderScale : public testing::TestWithParam<ChildKind> {};
 // Four forms of 20,000 take the memory of one of 80,000, so the caches favour neither side.
 // The two are timed one after the other, in rounds, and the best round counts: other work on
 // the machine, and the fresh pages that the larger lists take from the system, slow a round
-// by chance (single rounds range from 2.5 to 11 times on an idle machine), while a cost that
-// grows faster than the number of children shows in every round (in the square of the
-// number: 16 times). Rounds stop once both ratios have been seen below the bound.
-TEST_P(ReaderScale, ReadAndFreeOf80000ChildrenTakeAtMostFiveTimesThoseOf20000) {
+// by chance (single rounds range from 2.5 to 11 times on an idle machine, and the best of 30
+// reached 5.1 beside a loaded suite on shared processors), while a cost that grows faster
+// than the number of children shows in every round (in the square of the number: 16 times;
+// n log n gives 4.6). Rounds stop once both ratios have been seen below the bound.
+constexpr double kScaleBound = 8;
+TEST_P(ReaderScale, ReadAndFreeOf80000ChildrenTakeAtMostEightTimesThoseOf20000) {
     double readRatio = 1e9, freeRatio = 1e9;
-    for (int round = 0; round < 30 && (readRatio >= 5 || freeRatio >= 5); ++round) {
+    for (int round = 0; round < 30 && (readRatio >= kScaleBound || freeRatio >= kScaleBound);
+         ++round) {
         const Timing small = PerForm(GetParam(), 20000, 4);
         const Timing large = PerForm(GetParam(), 80000, 1);
         readRatio = std::min(readRatio, large.read / small.read);
         freeRatio = std::min(freeRatio, large.free / small.free);
     }
-    EXPECT_LT(readRatio, 5);
-    EXPECT_LT(freeRatio, 5);
+    EXPECT_LT(readRatio, kScaleBound);
+    EXPECT_LT(freeRatio, kScaleBound);
 }
 
 TEST_P(ReaderScale, ManyChildrenKeepTheirOrderNamesAndTabOrder) {
