@@ -66,6 +66,16 @@ public:
         FList.AddStrings(source, follow ? &order : nullptr);
         if (FList.Count() > had) Altered({TStringsChange::Reset}, order.empty() ? nullptr : &order);
     }
+    void AddRange(const TStrings& source, int first, int count) override {
+        if (FList.Sorted()) { // merged in as a batch
+            TStringList part;
+            part.AddRange(source, first, count);
+            return AddStrings(part);
+        }
+        const int had = FList.Count();
+        FList.AddRange(source, first, count);
+        if (FList.Count() > had) Altered({TStringsChange::Inserted, had, FList.Count() - had});
+    }
 
     bool Sorted() const { return FList.Sorted(); }
     // Each item's state follows the permutation of the sort.

@@ -43,6 +43,23 @@ void TStrings::AddStrings(const TStrings& source) {
     EndUpdate();
 }
 
+void TStrings::AddRange(const TStrings& source, int first, int count) {
+    if (first < 0 || first > source.Count()) IndexError(first);
+    if (count < 0 || count > source.Count() - first) IndexError(first + count);
+    std::vector<AnsiString> texts; // the source may be this list
+    std::vector<TItemData> values;
+    texts.reserve(static_cast<size_t>(count));
+    values.reserve(static_cast<size_t>(count));
+    for (int i = first; i < first + count; ++i) {
+        texts.emplace_back(source.StringView(i));
+        values.push_back(source.Data(i));
+    }
+    BeginUpdate();
+    for (size_t i = 0; i < texts.size(); ++i)
+        AddData(texts[i], values[i]);
+    EndUpdate();
+}
+
 std::vector<AnsiString> TStrings::Texts() const {
     std::vector<AnsiString> out;
     out.reserve(static_cast<size_t>(Count()));
@@ -302,6 +319,43 @@ void TStringList::AddStrings(const TStrings& source, std::vector<int>* order) {
     store.blocks.AdoptAll(list->FStore->blocks);
     store.bytes += list->FStore->bytes;
     Changed({TStringsChange::Inserted, at, static_cast<int>(added.size())});
+}
+
+// The same entries (texts in the same place, the same values) as the source's first ones.
+bool TStringList::HoldsStartOf(const TStringList& source) const {
+    const TStringEntries& mine = FStore->entries;
+    const TStringEntries& theirs = source.FStore->entries;
+    if (mine.size() > theirs.size()) return false;
+    return std::equal(mine.begin(), mine.end(), theirs.begin(),
+                      [](const TStringEntry& a, const TStringEntry& b) {
+                          return a.text == b.text && a.size == b.size && a.data == b.data;
+                      });
+}
+
+void TStringList::AddRange(const TStrings& source, int first, int count) {
+    const auto* list = dynamic_cast<const TStringList*>(&source);
+    if (!list || list == this) return TStrings::AddRange(source, first, count);
+    if (first < 0 || first > list->Count()) IndexError(first);
+    if (count < 0 || count > list->Count() - first) IndexError(first + count);
+    if (count == 0) return;
+    if (count > INT_MAX - Count()) throw std::length_error("too many entries");
+    // Comparing the entries there costs less than copying the new ones.
+    if (!FSorted && first == Count() && first + count == list->Count() && first <= count &&
+        HoldsStartOf(*list)) {
+        FStore = list->FStore; // shared until one of the two lists changes
+        Changed({TStringsChange::Inserted, first, count});
+        return;
+    }
+    if (first == 0 && count == list->Count()) return AddStrings(*list);
+    TStringList part; // the range's entries, their texts shared
+    const auto from = list->FStore->entries.begin() + first;
+    part.FStore->entries.assign(from, from + count);
+    for (const TStringEntry& e : part.FStore->entries)
+        part.FStore->bytes += e.size;
+    part.FStore->blocks = list->FStore->blocks.Share();
+    part.FStore->blocks.Drop(list->FStore->bytes - part.FStore->bytes);
+    part.FSorted = list->FSorted;
+    AddStrings(part);
 }
 
 namespace {

@@ -45,6 +45,9 @@ public:
     /// Appends a copy of the source's strings with their values, in order (on a sorted list,
     /// each goes to its sorted place, after the equal ones already there); one announcement.
     virtual void AddStrings(const TStrings& source);
+    /// Appends as AddStrings does, but only the count entries of source from index first on.
+    /// A range outside the source raises EStringListError "List index out of bounds (i)".
+    virtual void AddRange(const TStrings& source, int first, int count);
     std::vector<AnsiString> Texts() const;
 
     int Add(std::string_view s) { return AddData(s, 0); }
@@ -124,6 +127,11 @@ public:
     /// source's order. Raises std::length_error, adding none, beyond the list's capacity.
     void AddStrings(const TStrings& source) override { AddStrings(source, nullptr); }
     void AddStrings(const TStrings& source, std::vector<int>* order);
+    /// Appends as AddStrings does, sharing the texts. An unsorted list that holds exactly the
+    /// entries of a source TStringList before first (a list built from its start) takes the
+    /// source's entries on when the range runs to the source's end: a large batch whose start
+    /// is shown already joins without a copy of its entries.
+    void AddRange(const TStrings& source, int first, int count) override;
 
     /// Switching Sorted on sorts the entries (stable: equal keys keep their order), each with
     /// its value; while on, new entries go to their sorted place. When order is given, it
@@ -140,6 +148,7 @@ private:
     int AddPieces(Storage& store, std::string_view text, size_t count, char separator,
                   TItemData first);
     void MergeSorted(const TStringList& source, std::vector<int>* order);
+    bool HoldsStartOf(const TStringList& source) const;
     /// The entries and their texts, shared between lists that Assign copied from one another
     /// until one of them changes (copy on write): a copy of a million entries costs nothing
     /// until then, and a changed copy still shares the texts it did not change.

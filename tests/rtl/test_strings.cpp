@@ -12,6 +12,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -508,6 +509,138 @@ INSTANTIATE_TEST_SUITE_P(Table, SortedAddStrings,
                          ::testing::Values(MergeCase{"UnsortedBatches", false},
                                            MergeCase{"SortedBatches", true}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// Appending a range of a batch: the list as it was before, then which range.
+struct RangeCase {
+    const char* name;
+    std::function<void(TStringList& list, const TStringList& batch)> start;
+    bool sorted;
+    int first, count;
+    std::vector<AnsiString> texts;
+    std::vector<TItemData> data;
+    std::vector<Event> events;
+};
+[[maybe_unused]] void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class AddRange : public ::testing::TestWithParam<RangeCase> {};
+
+// The batch stays as it was, also when the list changes afterwards (the two may share).
+TEST_P(AddRange, AppendsTheRangeWithItsValues) {
+    const RangeCase& c = GetParam();
+    const auto batch = Batch({"d", "b", "e", "a", "c"}, 0);
+    RecordedList r({});
+    c.start(r.list, *batch);
+    r.list.SetSorted(c.sorted);
+    r.events.clear();
+    r.list.AddRange(*batch, c.first, c.count);
+    EXPECT_EQ(r.list.Texts(), c.texts);
+    EXPECT_EQ(DataOf(r.list), c.data);
+    EXPECT_EQ(r.events, c.events);
+    if (!c.sorted && r.list.Count() > 0) r.list.SetStrings(r.list.Count() - 1, "changed");
+    EXPECT_EQ(batch->Texts(), (std::vector<AnsiString>{"d", "b", "e", "a", "c"}));
+    EXPECT_EQ(DataOf(*batch), (std::vector<TItemData>{0, 1, 2, 3, 4}));
+}
+
+using TL = TStringList;
+INSTANTIATE_TEST_SUITE_P(
+    Table, AddRange,
+    ::testing::Values(RangeCase{"MiddleOfTheBatch",
+                                [](TL& l, const TL&) { l.AddData("x", 9); },
+                                false,
+                                1,
+                                2,
+                                {"x", "b", "e"},
+                                {9, 1, 2},
+                                {{TStringsChange::Inserted, 1, 2}}},
+                      RangeCase{"RestAfterTheBatchsStart",
+                                [](TL& l, const TL& b) { l.AddRange(b, 0, 2); },
+                                false,
+                                2,
+                                3,
+                                {"d", "b", "e", "a", "c"},
+                                {0, 1, 2, 3, 4},
+                                {{TStringsChange::Inserted, 2, 3}}},
+                      RangeCase{"WholeBatchIntoAnEmptyList",
+                                [](TL&, const TL&) {},
+                                false,
+                                0,
+                                5,
+                                {"d", "b", "e", "a", "c"},
+                                {0, 1, 2, 3, 4},
+                                {{TStringsChange::Inserted, 0, 5}}},
+                      // As many entries as the batch's start, but others: they stay.
+                      RangeCase{"RestAfterOtherEntries",
+                                [](TL& l, const TL&) {
+                                    l.AddData("p", 7);
+                                    l.AddData("q", 8);
+                                },
+                                false,
+                                2,
+                                3,
+                                {"p", "q", "e", "a", "c"},
+                                {7, 8, 2, 3, 4},
+                                {{TStringsChange::Inserted, 2, 3}}},
+                      RangeCase{"RestAfterTheSameTextsWithOtherValues",
+                                [](TL& l, const TL&) {
+                                    l.AddData("d", 7);
+                                    l.AddData("b", 8);
+                                },
+                                false,
+                                2,
+                                3,
+                                {"d", "b", "e", "a", "c"},
+                                {7, 8, 2, 3, 4},
+                                {{TStringsChange::Inserted, 2, 3}}},
+                      RangeCase{"RestAfterALongerStart",
+                                [](TL& l, const TL& b) { l.AddRange(b, 0, 3); },
+                                false,
+                                2,
+                                3,
+                                {"d", "b", "e", "e", "a", "c"},
+                                {0, 1, 2, 2, 3, 4},
+                                {{TStringsChange::Inserted, 3, 3}}},
+                      RangeCase{"IntoASortedList",
+                                [](TL& l, const TL&) { l.AddData("bb", 9); },
+                                true,
+                                1,
+                                3,
+                                {"a", "b", "bb", "e"},
+                                {3, 1, 9, 2},
+                                {{TStringsChange::Reset, 0, 0}}},
+                      RangeCase{"SortedListAfterTheBatchsStart",
+                                [](TL& l, const TL& b) { l.AddRange(b, 0, 2); },
+                                true,
+                                2,
+                                3,
+                                {"a", "b", "c", "d", "e"},
+                                {3, 1, 4, 0, 2},
+                                {{TStringsChange::Reset, 0, 0}}},
+                      RangeCase{"EmptyRange",
+                                [](TL& l, const TL&) { l.AddData("x", 9); },
+                                false,
+                                5,
+                                0,
+                                {"x"},
+                                {9},
+                                {}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(TStringList, AddRangeOutsideTheSourceRaisesAndAddsNothing) {
+    const auto batch = Batch({"a", "b", "c"}, 0);
+    for (const auto& [first, count, bad] :
+         {std::tuple{-1, 1, -1}, std::tuple{4, 0, 4}, std::tuple{1, 3, 4}, std::tuple{0, -1, -1}}) {
+        TStringList list;
+        try {
+            list.AddRange(*batch, first, count);
+            ADD_FAILURE() << "no error for " << first << ", " << count;
+        } catch (const EStringListError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "List index out of bounds (" + std::to_string(bad) + ")");
+        }
+        EXPECT_EQ(list.Count(), 0);
+    }
+}
 
 TEST(TStringList, AddStringsOfItselfDoublesIt) {
     const auto list = Batch({"x", "y"}, 0);
