@@ -1,7 +1,10 @@
 #include "chslpick/Feed.h"
 
+#include "rtl/Assert.h"
+
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -13,6 +16,9 @@ constexpr auto kFirstWait = std::chrono::milliseconds(50);
 constexpr unsigned kMergeDelayMs = 200;
 // The list's ItemHeight: a window of height H shows fewer than H / kRowHeight + 1 rows.
 constexpr int kRowHeight = 13;
+// Of a batch with this many items more than the first window needs, the rest waits until the
+// window is up: the window comes up as soon with a million items as with a thousand.
+constexpr int kPutOff = 1 << 16;
 
 // "12,345 items".
 std::string CountText(int n) {
@@ -29,15 +35,16 @@ std::shared_ptr<ItemFeed> ItemFeed::Start(TChooselet& chooser, const PickOptions
     // The reader's thread queues the hand-over; a call that comes after the feed is gone finds
     // nothing to hand over to.
     const std::weak_ptr<ItemFeed> weak = feed;
-    feed->FStream =
-        std::make_unique<ItemStream>(STDIN_FILENO, o.NulSeparated ? '\0' : '\n',
-                                     InputLimits{.Total = o.MaxInput}, false, [weak] {
-                                         TApplication::QueueCall([weak] {
-                                             if (const std::shared_ptr<ItemFeed> f = weak.lock())
-                                                 f->Deliver();
-                                         });
-                                     });
+    feed->FStream = std::make_unique<ItemStream>(
+        STDIN_FILENO, o.NulSeparated ? '\0' : '\n', InputLimits{.Total = o.MaxInput}, false,
+        [weak] { QueueDelivery(weak); }, o.Sort);
     return feed;
+}
+
+void ItemFeed::QueueDelivery(const std::weak_ptr<ItemFeed>& feed) {
+    TApplication::QueueCall([feed] {
+        if (const std::shared_ptr<ItemFeed> f = feed.lock()) f->Deliver();
+    });
 }
 
 ItemFeed::ItemFeed(TChooselet& chooser, const PickOptions& options)
@@ -51,27 +58,61 @@ ItemFeed::~ItemFeed() = default;
 
 void ItemFeed::TakeFirstItems(Clock::time_point start) {
     const Clock::time_point deadline = start + kFirstWait;
-    const int screenful = FOptions.Height / kRowHeight + 1;
-    for (;;) {
+    while (!FPending) {
         const bool selectRead = (!FOptions.Select || *FOptions.Select < FCount) &&
                                 (!FOptions.SelectText || FSelectTextRead);
-        const bool enough = FCount >= screenful || Clock::now() >= deadline;
+        const bool enough = FCount >= Screenful() || Clock::now() >= deadline;
         // Done waiting: what is ready still comes along (the window system may have taken
         // longer to start than the wait).
         const bool done = enough && selectRead;
         ItemStream::Taken t = FStream->Take(done     ? Clock::time_point::min()
                                             : enough ? Clock::time_point::max()
                                                      : deadline);
-        if (t.Items) Append(*t.Items);
-        FEnded = t.Ended;
-        if (FEnded || done) return;
+        FStreamEnded = t.Ended;
+        if (t.Items) TakeFirst(t.Items, t.First);
+        if (FStreamEnded || done) break;
     }
+    if (FPending) QueueDelivery(weak_from_this()); // runs once the window's run has begun
+}
+
+int ItemFeed::Screenful() const {
+    return FOptions.Height / kRowHeight + 1;
+}
+
+// Items of a batch taken before the window; a large one is put off but for what the first
+// window needs.
+void ItemFeed::TakeFirst(std::unique_ptr<TStringList>& batch, int first) {
+    const int from = FCount - first; // the items it repeats, which are in already
+    const int fresh = batch->Count() - from;
+    const int needed = FOptions.Sort ? fresh : Needed(*batch, from);
+    Append(*batch, from, needed);
+    if (needed < fresh) {
+        FPendingFrom = from + needed;
+        FPending = std::move(batch);
+    }
+}
+
+// How many of the batch's items from `from` on the first window needs: a screenful, and up to
+// the items that --select and --select-text name (all of them while one of those is not
+// among them); all of them unless the rest is large.
+int ItemFeed::Needed(const TStringList& batch, int from) const {
+    const int fresh = batch.Count() - from;
+    int needed = std::max(Screenful() - FCount, 0);
+    if (FOptions.Select && *FOptions.Select >= FCount)
+        needed = std::max(needed, *FOptions.Select - FCount + 1);
+    if (FOptions.SelectText && !FSelectTextRead) {
+        int i = from;
+        while (i < batch.Count() && batch.StringView(i) != *FOptions.SelectText)
+            ++i;
+        needed = std::max(needed, i - from + 1);
+    }
+    return fresh - needed >= kPutOff ? needed : fresh;
 }
 
 // The items before the window are sorted once, by the window's build; the batches after it
 // are held and merged in together (see Hold).
 void ItemFeed::ShowProgress() {
-    if (FEnded || !FOptions.Sort) return;
+    if (Ended() || !FOptions.Sort) return;
     FProgress = true;
     FChooser.SetShowTitle(true);
     SetTitleLine(ProgressText());
@@ -81,30 +122,41 @@ void ItemFeed::ShowProgress() {
 // and scroll position stay), else into PickItems, from which the next window is built.
 void ItemFeed::Deliver() {
     if (FEnded) return;
-    ItemStream::Taken t = FStream->Take();
-    if (t.Items) Append(*t.Items);
-    if (t.Ended) return Finish();
+    if (FPending) { // first, in the input's order
+        const std::unique_ptr<TStringList> rest = std::move(FPending);
+        Append(*rest, FPendingFrom, rest->Count() - FPendingFrom);
+    }
+    ItemStream::Taken t;
+    if (!FStreamEnded) {
+        t = FStream->Take();
+        FStreamEnded = t.Ended;
+        const int from = FCount - t.First; // the items it repeats, which are in already
+        if (t.Items) Append(*t.Items, from, t.Items->Count() - from);
+    }
+    if (FStreamEnded) return Finish();
     if (t.Items && FProgress) SetTitleLine(ProgressText());
 }
 
-void ItemFeed::Append(const TStringList& batch) {
+// Appends count of the batch's items from `from` on.
+void ItemFeed::Append(const TStringList& batch, int from, int count) {
+    CHSL_ASSERT(from >= 0 && from + count <= batch.Count(), "a batch repeats only items taken");
+    if (count == 0) return;
     if (TSelectForm* form = FChooser.FormInstance()) {
         if (FProgress)
-            Hold(batch);
+            Hold(batch, from, count);
         else
-            AddToList(*form->SelectList, batch);
-    } else if (FChooser.PickItems()->Count() == 0)
-        FChooser.PickItems()->Assign(batch); // shares the batch's entries
-    else
-        FChooser.PickItems()->AddStrings(batch);
-    FCount += batch.Count();
-    for (int i = 0; FOptions.SelectText && !FSelectTextRead && i < batch.Count(); ++i)
+            AddToList(*form->SelectList, batch, from, count);
+    } else {
+        FChooser.PickItems()->AddRange(batch, from, count); // shares the batch's entries
+    }
+    FCount += count;
+    for (int i = from; FOptions.SelectText && !FSelectTextRead && i < from + count; ++i)
         FSelectTextRead = batch.StringView(i) == *FOptions.SelectText;
 }
 
-void ItemFeed::AddToList(TListBox& list, const TStringList& items) {
+void ItemFeed::AddToList(TListBox& list, const TStringList& items, int from, int count) {
     const bool wasEmpty = list.Items()->Count() == 0;
-    list.Items()->AddStrings(items);
+    list.Items()->AddRange(items, from, count);
     StartOnTheFirstRow(list, wasEmpty);
 }
 
@@ -117,9 +169,9 @@ void ItemFeed::StartOnTheFirstRow(TListBox& list, bool wasEmpty) {
 
 // Held items are shown once the first of them waited kMergeDelayMs, and at the end: while a
 // fast producer writes, the list is sorted anew a few times a second, not once a batch.
-void ItemFeed::Hold(const TStringList& batch) {
+void ItemFeed::Hold(const TStringList& batch, int from, int count) {
     if (!FHeld) FHeld = std::make_unique<TStringList>();
-    FHeld->AddStrings(batch);
+    FHeld->AddRange(batch, from, count);
     if (!FMergeTimer.Enabled()) FMergeTimer.SetEnabled(true);
 }
 

@@ -24,21 +24,26 @@ public:
 
     // Before the window: puts into PickItems what arrives until the first screenful is read or
     // 50 ms after start have passed, whichever is first, and in any case until the item that
-    // --select or --select-text names is read; or until the input ends. Raises EInput for an
-    // input error.
+    // --select or --select-text names is read; or until the input ends. Of a large batch only
+    // what the first window needs goes in (unsorted): the rest follows once the run has begun.
+    // Raises EInput for an input error.
     void TakeFirstItems(std::chrono::steady_clock::time_point start);
-    bool Ended() const { return FEnded; }
+    bool Ended() const { return FEnded || (FStreamEnded && !FPending); }
     // Once the chooser is configured: with --sort, while the input goes on, the title line says
     // how many items are read.
     void ShowProgress();
 
 private:
     ItemFeed(TChooselet& chooser, const PickOptions& options);
+    static void QueueDelivery(const std::weak_ptr<ItemFeed>& feed);
     void Deliver();
-    void Append(const TStringList& batch);
-    void AddToList(TListBox& list, const TStringList& items);
+    int Screenful() const;
+    void TakeFirst(std::unique_ptr<TStringList>& batch, int first);
+    int Needed(const TStringList& batch, int from) const;
+    void Append(const TStringList& batch, int from, int count);
+    void AddToList(TListBox& list, const TStringList& items, int from, int count);
+    void Hold(const TStringList& batch, int from, int count);
     static void StartOnTheFirstRow(TListBox& list, bool wasEmpty);
-    void Hold(const TStringList& batch);
     void MergeHeld();
     void Finish();
     std::string ProgressText() const;
@@ -48,9 +53,13 @@ private:
     const PickOptions& FOptions;
     std::unique_ptr<ItemStream> FStream;
     int FCount = 0;
-    bool FEnded = false;
+    bool FStreamEnded = false; // nothing more to take
+    bool FEnded = false;       // and all of it is in the list
     bool FProgress = false;
     bool FSelectTextRead = false;
+    // The rest of a large batch taken before the window, from FPendingFrom on.
+    std::unique_ptr<TStringList> FPending;
+    int FPendingFrom = 0;
     // With --sort, the batches that came after the window are held and merged into the shown
     // list together: each merge is a pass over the whole list.
     std::unique_ptr<TStringList> FHeld;

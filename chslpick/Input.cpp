@@ -88,16 +88,17 @@ private:
 
 constexpr size_t kFirstRead = size_t{64} << 10;  // the first screenful comes quickly
 constexpr size_t kBatchAtHand = size_t{1} << 20; // a cut waits for more at hand up to this
+constexpr int kRepeatMax = 1 << 16;              // a first batch up to this many items comes again
 
 } // namespace
 
 class ItemStream::Reader {
 public:
     Reader(int fd, char separator, const InputLimits& limits, bool sortBatches,
-           std::function<void()> onReady)
+           std::function<void()> onReady, bool forSortedList)
         : FFd(fd), FSeparator(separator), FLimits(limits), FWatch(FLimits, separator),
-          FOnReady(std::move(onReady)), FBuffer(std::make_unique<TSystemBuffer>()),
-          FSort(sortBatches) {
+          FOnReady(std::move(onReady)), FForSortedList(forSortedList),
+          FBuffer(std::make_unique<TSystemBuffer>()), FSort(sortBatches) {
         if (pipe2(FWake, O_CLOEXEC | O_NONBLOCK) != 0)
             throw EInput(std::string("cannot read standard input: ") + std::strerror(errno));
     }
@@ -114,7 +115,7 @@ public:
                 throw EInput("not enough memory for the input");
             }
         } catch (...) {
-            Publish(nullptr, false, std::current_exception());
+            Publish(nullptr, 0, false, std::current_exception());
         }
     }
 
@@ -136,7 +137,7 @@ public:
         if (deadline > std::chrono::steady_clock::now())
             FChanged.wait_until(lock, deadline, [this] { return FReady || FEnded || FError; });
         if (FError) std::rethrow_exception(FError);
-        Taken taken{std::move(FReady), FEnded};
+        Taken taken{std::move(FReady), FEnded, FReadyFirst};
         if (taken.Items && !FEnded) {
             FWanted = true;
             lock.unlock();
@@ -158,10 +159,17 @@ private:
                 FFileLeft = static_cast<size_t>(st.st_size - at);
                 FWatch.Check(FFileLeft);
             }
+            FHoldRest = !FForSortedList && FFileLeft > kBatchAtHand;
         }
         for (bool first = true;; first = false) {
             if (Flag(FStopping)) return;
             if (Flag(FWanted) && !MoreAtHand()) Cut(false);
+            // The rest of a large file waits until the first batch is taken: the window
+            // system starts without the reader competing with it for fresh memory.
+            if (FHoldRest && FDelivered > 0) {
+                FHoldRest = false;
+                if (!WaitForTake()) return;
+            }
             if (!FRegular) {
                 const TWait w = WaitForInput();
                 if (w == TWait::Stopped) return;
@@ -175,9 +183,13 @@ private:
     // a short input that is all there, or whose end is, comes as one batch with its end. A
     // batch may grow as large as all before it, so that a fast producer's items come in a few
     // batches of doubling size (each sorted batch is merged into all the items before it).
+    // All of a regular file is at hand, but a large one's first read comes at once.
     bool MoreAtHand() const {
+        if (FRegular) {
+            if (FHoldRest && FDelivered == 0) return false;
+            return FTotal <= FFileLeft; // until the read that finds the end
+        }
         if (FBuffer->Size() >= std::max(kBatchAtHand, FTotal - FBuffer->Size())) return false;
-        if (FRegular) return FTotal <= FFileLeft;
         pollfd p{FFd, POLLIN, 0};
         return poll(&p, 1, 0) == 1;
     }
@@ -209,6 +221,24 @@ private:
         }
     }
 
+    // False once the stream stops.
+    bool WaitForTake() {
+        for (;;) {
+            if (Flag(FStopping)) return false;
+            if (Flag(FWanted)) return true;
+            pollfd woken{FWake[0], POLLIN, 0};
+            if (poll(&woken, 1, -1) < 0 && errno != EINTR)
+                throw EInput(std::string("cannot read standard input: ") + std::strerror(errno));
+            DrainWake();
+        }
+    }
+
+    void DrainWake() {
+        char drain[64];
+        while (read(FWake[0], drain, sizeof drain) > 0) {
+        }
+    }
+
     TWait WaitForInput() {
         pollfd watched[2] = {{FFd, POLLIN, 0}, {FWake[0], POLLIN, 0}};
         for (;;) {
@@ -217,9 +247,7 @@ private:
                 throw EInput(std::string("cannot read standard input: ") + std::strerror(errno));
             }
             if (watched[1].revents) {
-                char drain[64];
-                while (read(FWake[0], drain, sizeof drain) > 0) {
-                }
+                DrainWake();
                 return Flag(FStopping) ? TWait::Stopped : TWait::Woken;
             }
             if (watched[0].revents) return TWait::Readable; // data, the end or an error: read says
@@ -241,6 +269,7 @@ private:
             length = static_cast<size_t>(static_cast<const char*>(last) - FBuffer->Data()) + 1;
         }
         std::unique_ptr<TStringList> batch;
+        TItemData first = FDelivered;
         if (length > 0) {
             auto next = std::make_unique<TSystemBuffer>();
             const size_t open = FBuffer->Size() - length;
@@ -250,7 +279,13 @@ private:
                 next->Added(open);
             }
             const std::string_view text(FBuffer->Data(), length);
+            const bool sort = Flag(FSort);
             batch = std::make_unique<TStringList>();
+            if (FRepeat && !sort && !FForSortedList) {
+                batch->AddStrings(*FRepeat);
+                first = 0;
+            }
+            const int repeated = batch->Count();
             try {
                 batch->AddSeparated(FBuffer->Release(), text, FSeparator, FDelivered);
             } catch (const std::length_error&) {
@@ -258,20 +293,31 @@ private:
             }
             FBuffer = std::move(next);
             FScanned = open; // the open item holds no separator
-            FDelivered += batch->Count();
-            if (Flag(FSort)) batch->SetSorted(true);
+            const bool wasFirst = FDelivered == 0;
+            FDelivered += batch->Count() - repeated;
+            FRepeat.reset();
+            if (wasFirst && batch->Count() <= kRepeatMax) {
+                FRepeat = std::make_unique<TStringList>();
+                FRepeat->Assign(*batch); // shares its entries
+            }
+            if (sort) batch->SetSorted(true);
         }
-        Publish(std::move(batch), end, nullptr);
+        Publish(std::move(batch), static_cast<int>(first), end, nullptr);
     }
 
-    void Publish(std::unique_ptr<TStringList> batch, bool end, std::exception_ptr error) {
+    // A batch cut while the one before waits untaken (only at the end) joins it, or replaces
+    // it when it begins with its items.
+    void Publish(std::unique_ptr<TStringList> batch, int first, bool end,
+                 std::exception_ptr error) {
         {
             const std::lock_guard<std::mutex> lock(FLock);
             if (batch) {
-                if (FReady)
-                    FReady->AddStrings(*batch); // only at the end, before the last one was taken
-                else
+                if (FReady && first != FReadyFirst) {
+                    FReady->AddStrings(*batch);
+                } else {
                     FReady = std::move(batch);
+                    FReadyFirst = first;
+                }
             }
             FEnded = FEnded || end;
             if (error) FError = error;
@@ -297,11 +343,14 @@ private:
     const InputLimits FLimits;
     LimitWatch FWatch;
     const std::function<void()> FOnReady;
+    const bool FForSortedList;
     std::unique_ptr<TSystemBuffer> FBuffer;
     size_t FScanned = 0; // the buffer's first bytes, known to hold no separator
+    std::unique_ptr<TStringList> FRepeat; // the first batch, while the second is to repeat it
     size_t FTotal = 0;
     size_t FFileLeft = 0; // of a regular file, at the start
     bool FRegular = false;
+    bool FHoldRest = false; // a large file's rest, until the first batch is taken
     TItemData FDelivered = 0;
     int FWake[2] = {-1, -1};
 
@@ -309,6 +358,7 @@ private:
     std::mutex FLock;
     std::condition_variable FChanged;
     std::unique_ptr<TStringList> FReady;
+    int FReadyFirst = 0;
     bool FEnded = false;
     std::exception_ptr FError;
     bool FWanted = true;
@@ -330,8 +380,9 @@ void AddItems(const std::vector<AnsiString>& texts, TStringList& into) {
 }
 
 ItemStream::ItemStream(int fd, char separator, const InputLimits& limits, bool sortBatches,
-                       std::function<void()> onReady)
-    : FReader(std::make_unique<Reader>(fd, separator, limits, sortBatches, std::move(onReady))),
+                       std::function<void()> onReady, bool forSortedList)
+    : FReader(std::make_unique<Reader>(fd, separator, limits, sortBatches, std::move(onReady),
+                                       forSortedList)),
       FThread([reader = FReader.get()] { reader->Run(); }) {}
 
 ItemStream::~ItemStream() {

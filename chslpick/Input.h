@@ -44,11 +44,19 @@ void AddItems(const std::vector<AnsiString>& texts, TStringList& into);
 // reader cuts a batch (its complete items, split and, if asked, sorted on the reader's
 // thread) whenever the consumer has taken the last one, so a slow consumer gets fewer, larger
 // batches; onReady tells of each batch, of the end and of an error, on the reader's thread.
+// A large regular file comes in two batches: what the first read brought (a screenful at
+// once), then the rest of the file, read once the first one is taken. The batch after a small
+// first one begins with the first one's items again, so that a consumer that keeps one list of
+// all items can take the large rest on without copying its entries; a consumer that has not
+// taken the first one yet (at the end of a pipe) gets only this one. forSortedList: the
+// consumer sorts the items, and its list shows best from the top (items merged in later move
+// the view): a regular file comes whole in the first batch, and no batch repeats another (a
+// sorted list cannot take a batch's entries on).
 // Destroying the stream stops the reading (a read in progress ends first) and joins.
 class ItemStream {
 public:
     ItemStream(int fd, char separator, const InputLimits& limits, bool sortBatches,
-               std::function<void()> onReady);
+               std::function<void()> onReady, bool forSortedList = false);
     ~ItemStream();
     ItemStream(const ItemStream&) = delete;
     ItemStream& operator=(const ItemStream&) = delete;
@@ -56,6 +64,8 @@ public:
     struct Taken {
         std::unique_ptr<TStringList> Items; // null: none were ready
         bool Ended = false;                 // the input is at its end: no batch follows
+        int First = 0; // the input position of Items' first item (below the count taken
+                       // before when the batch begins with items taken already)
     };
     // Waits until a batch is ready, the input ended or failed, or until the deadline; takes
     // what is ready (every item carries its input position as its data) and lets the reader

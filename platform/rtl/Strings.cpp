@@ -347,15 +347,25 @@ void TStringList::AddRange(const TStrings& source, int first, int count) {
         return;
     }
     if (first == 0 && count == list->Count()) return AddStrings(*list);
-    TStringList part; // the range's entries, their texts shared
     const auto from = list->FStore->entries.begin() + first;
-    part.FStore->entries.assign(from, from + count);
-    for (const TStringEntry& e : part.FStore->entries)
-        part.FStore->bytes += e.size;
-    part.FStore->blocks = list->FStore->blocks.Share();
-    part.FStore->blocks.Drop(list->FStore->bytes - part.FStore->bytes);
-    part.FSorted = list->FSorted;
-    AddStrings(part);
+    size_t bytes = 0;
+    for (auto e = from; e != from + count; ++e)
+        bytes += e->size;
+    if (FSorted) { // merged in as a batch of its own
+        TStringList part;
+        part.FStore->entries.assign(from, from + count);
+        part.FStore->bytes = bytes;
+        part.FStore->blocks = list->FStore->blocks.Share();
+        part.FSorted = list->FSorted;
+        return MergeSorted(part, nullptr);
+    }
+    Storage& store = Own();
+    const int at = Count();
+    store.entries.insert(store.entries.end(), from, from + count);
+    store.blocks.AdoptAll(list->FStore->blocks);
+    store.blocks.Drop(list->FStore->bytes - bytes); // the texts of the entries left out
+    store.bytes += bytes;
+    Changed({TStringsChange::Inserted, at, count});
 }
 
 namespace {

@@ -57,7 +57,7 @@ PIPE_CAPACITY = 65536  # bytes a pipe takes before its writer waits (Linux)
 
 # ---- the table
 # args: the options; input: bytes on standard input (None: /dev/null; a FromFile: that file;
-# a Pattern: bytes made where they are used); steps: what the user does once the window is up
+# a Pattern, a LinesFile: bytes, a file made where they are used); steps: what the user does once the window is up
 # (none: no window is expected); out: expected standard output (bytes or a Pattern); status:
 # expected exit status; err: a regular expression for the one line on standard error (None:
 # standard error stays empty); env: variables to set (None: unset; a function: of the
@@ -72,6 +72,20 @@ PIPE_CAPACITY = 65536  # bytes a pipe takes before its writer waits (Linux)
 class FromFile:
     def __init__(self, path):
         self.path = path
+
+
+class LinesFile:
+    """A regular file of the numbers 1 to n, one a line, made where it is used: a large file
+    whose first window comes up before the rest of it is in the list."""
+
+    def __init__(self, n):
+        self.n = n
+
+    def open(self):
+        f = tempfile.TemporaryFile()
+        f.write(b"".join(b"%d\n" % i for i in range(1, self.n + 1)))
+        f.seek(0)
+        return f
 
 
 class Typed:
@@ -331,6 +345,18 @@ ROWS = [
         err=r"chslpick: input over the limit of 1024 bytes in all \(see --max-input\)"),
     row("stream-empty-input-closes-the-window", [], Producer("sleep 1"), [("sleep", 0)],
         status=2, err=r"chslpick: no items to choose from \(empty input\)"),
+    # A large file: the window comes up with its first items, the rest joins the list at once
+    # after (2.7 MB; the items --select and --select-text name are in the first window).
+    row("large-file-rest-joins-end-takes-the-last", [], LinesFile(400_000),
+        [("sleep", 1), ("key", "End"), ("key", "Return")], b"400000\n"),
+    row("large-file-current-item-stays-as-the-rest-joins", [], LinesFile(400_000),
+        [("key", "Down"), ("sleep", 1), ("key", "Return")], b"2\n"),
+    row("large-file-select-deep-item", ["--select=300000", "--print-index"],
+        LinesFile(400_000), [("key", "Return")], b"300000\n"),
+    row("large-file-select-text-deep-item", ["--select-text=300001"], LinesFile(400_000),
+        [("key", "Down"), ("key", "Return")], b"300002\n"),
+    row("large-file-sorted-comes-whole", ["--sort"], LinesFile(400_000),
+        [("key", "End"), ("key", "Return")], b"99999\n"),
     row("stream-modeless-later-items-double-clicked", ["--modeless"],
         Producer("printf 'a\\nb\\n'; sleep 1; printf 'c\\n'; sleep 30"),
         [("sleep", 4), ("dblclick", 2), ("line", b"c\n"), ("close",)], b"c\n"),
@@ -406,6 +432,8 @@ class Program:
         self.producer = None
         if isinstance(data, FromFile):
             stdin = open(data.path, "rb")
+        elif isinstance(data, LinesFile):
+            stdin = data.open()
         elif isinstance(data, Typed):
             typed, stdin = pty.openpty()
         elif isinstance(data, Producer):

@@ -1,6 +1,7 @@
 // chslpick's reader of standard input, on a pipe and a file: batches of complete items with
-// their input positions, fewer and larger batches for a consumer that takes late, sorted
-// batches, the input limits in the middle of the input, and a stop while nothing arrives.
+// their input positions, fewer and larger batches for a consumer that takes late, a large
+// file's first read at once and its rest after it is taken, sorted batches, the input limits in the
+// middle of the input, and a stop while nothing arrives.
 
 #include "chslpick/Input.h"
 #include "support/TempDir.h"
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <string>
@@ -58,16 +60,21 @@ std::vector<Item> ItemsOf(const TStringList& list) {
     return out;
 }
 
-// Takes until the end; returns every item in the order taken and how many takes brought some.
-std::vector<Item> TakeAll(ItemStream& stream, int* batches = nullptr) {
+// Takes until the end; returns every item in the order taken, without the items a batch
+// repeats (those taken before: `before` of them by the caller), and how many takes brought
+// some.
+std::vector<Item> TakeAll(ItemStream& stream, int* batches = nullptr, int before = 0) {
     std::vector<Item> all;
     int n = 0;
     for (;;) {
         ItemStream::Taken t = stream.Take(Clock::now() + kLong);
         if (t.Items) {
             ++n;
-            for (const Item& i : ItemsOf(*t.Items))
-                all.push_back(i);
+            const int have = before + static_cast<int>(all.size());
+            EXPECT_LE(t.First, have) << "a batch that begins beyond the items taken";
+            const std::vector<Item> items = ItemsOf(*t.Items);
+            all.insert(all.end(), items.begin() + std::min<long>(have - t.First, items.size()),
+                       items.end());
         }
         if (t.Ended) break;
     }
@@ -95,8 +102,29 @@ TEST(ItemStream, HandsOverCompleteItemsAsTheyArriveAndTheOpenOneAtTheEnd) {
     EXPECT_EQ(ItemsOf(*first.Items), (std::vector<Item>{{"one", 0}, {"two", 1}, {"three", 2}}));
     pipe.Write("tial\n\nlast");
     pipe.CloseWriter();
-    EXPECT_EQ(TakeAll(stream), (std::vector<Item>{{"partial", 3}, {"", 4}, {"last", 5}}));
+    EXPECT_EQ(TakeAll(stream, nullptr, 3),
+              (std::vector<Item>{{"partial", 3}, {"", 4}, {"last", 5}}));
     EXPECT_GE(AwaitTold(told, 2), 2);
+}
+
+// The second batch repeats the first one's items, unless the consumer sorts.
+TEST(ItemStream, TheSecondBatchBeginsWithTheFirstsItemsUnlessForASortedList) {
+    for (const bool sorted : {false, true}) {
+        Pipe pipe;
+        ItemStream stream(pipe.Reader(), '\n', InputLimits{}, false, {}, sorted);
+        pipe.Write("a\nb\n");
+        ASSERT_TRUE(stream.Take(Clock::now() + kLong).Items);
+        pipe.Write("c\n");
+        pipe.CloseWriter();
+        ItemStream::Taken t = stream.Take(Clock::now() + kLong);
+        while (!t.Items && !t.Ended)
+            t = stream.Take(Clock::now() + kLong);
+        ASSERT_TRUE(t.Items);
+        EXPECT_EQ(ItemsOf(*t.Items), sorted ? (std::vector<Item>{{"c", 2}})
+                                            : (std::vector<Item>{{"a", 0}, {"b", 1}, {"c", 2}}))
+            << (sorted ? "for a sorted list" : "");
+        EXPECT_EQ(t.First, sorted ? 2 : 0);
+    }
 }
 
 TEST(ItemStream, AConsumerThatTakesLateGetsOneLargeBatch) {
@@ -194,6 +222,69 @@ TEST(ItemStream, AFileIsReadWholeInItsOrder) {
     }
     close(fd);
 }
+
+// A large file, taken at once, a while after its first batch, or for a sorted list (whole).
+struct FileCase {
+    const char* name;
+    bool forSortedList;
+    int waitMs; // before the first take
+    int batches;
+};
+[[maybe_unused]] void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class LargeFile : public ::testing::TestWithParam<FileCase> {};
+
+// 300,000 lines of 22 to 27 bytes (7.8 MB): the first read of 64 KiB holds at most 2,978 of
+// them, and the rest is read only once they are taken. Every batch begins with the first
+// item, so a consumer can take the last one on whole.
+TEST_P(LargeFile, ComesAsItsFirstReadThenAllOfIt) {
+    const FileCase& c = GetParam();
+    const TempDir dir;
+    std::vector<Item> expected;
+    {
+        std::ofstream f(dir / "items");
+        for (int n = 0; n < 300000; ++n) {
+            f << "/usr/share/doc/file-" << n << "\n";
+            expected.push_back({"/usr/share/doc/file-" + std::to_string(n), n});
+        }
+    }
+    const int fd = open((dir / "items").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    std::atomic<int> told{0};
+    {
+        ItemStream stream(
+            fd, '\n', InputLimits{}, false, [&] { ++told; }, c.forSortedList);
+        if (c.waitMs > 0) {
+            AwaitTold(told, 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.waitMs));
+            EXPECT_EQ(told, 1);
+            EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 65536) << "read on before the first take";
+        }
+        std::vector<Item> all;
+        int batches = 0;
+        for (bool ended = false; !ended;) {
+            ItemStream::Taken t = stream.Take(Clock::now() + kLong);
+            ended = t.Ended;
+            if (!t.Items) continue;
+            ++batches;
+            EXPECT_EQ(t.First, 0);
+            if (!ended) {
+                EXPECT_LE(t.Items->Count(), 65536 / 22) << "the first read, at once";
+            }
+            all = ItemsOf(*t.Items);
+        }
+        EXPECT_EQ(batches, c.batches);
+        EXPECT_EQ(all, expected);
+    }
+    close(fd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LargeFile,
+                         ::testing::Values(FileCase{"TakenAtOnce", false, 0, 2},
+                                           FileCase{"TakenAWhileAfter", false, 100, 2},
+                                           FileCase{"ForASortedList", true, 0, 1}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ItemStream, AFileOverTheLimitIsRefusedUnread) {
     const TempDir dir;
