@@ -57,8 +57,8 @@ PIPE_CAPACITY = 65536  # bytes a pipe takes before its writer waits (Linux)
 
 # ---- the table
 # args: the options; input: bytes on standard input (None: /dev/null; a FromFile: that file;
-# a Pattern, a LinesFile: bytes, a file made where they are used); steps: what the user does once the window is up
-# (none: no window is expected); out: expected standard output (bytes or a Pattern); status:
+# a Pattern, a LinesFile: bytes, a file made where they are used); steps: what the user does
+# once the window is up (none: no window is expected); out: expected standard output (bytes or a Pattern); status:
 # expected exit status; err: a regular expression for the one line on standard error (None:
 # standard error stays empty); env: variables to set (None: unset; a function: of the
 # display's environment); closed: standard streams the program starts without ("stdin",
