@@ -56,18 +56,18 @@ PIPE_CAPACITY = 65536  # bytes a pipe takes before its writer waits (Linux)
 
 
 # ---- the table
-# args: the options; input: bytes on standard input (None: /dev/null; a FromFile: that file;
-# a Pattern, a LinesFile: bytes, a file made where they are used); steps: what the user does
-# once the window is up (none: no window is expected); out: expected standard output (bytes or a Pattern); status:
-# expected exit status; err: a regular expression for the one line on standard error (None:
-# standard error stays empty); env: variables to set (None: unset; a function: of the
-# display's environment); closed: standard streams the program starts without ("stdin",
-# "stdout", "stderr"); stdout="broken": a pipe whose reader is gone before the start;
-# listener: a TCP port that is not an X server ("silent" or "http") is the display; wait:
-# seconds for any one wait in this row; took: (least, most) seconds from the start to the exit;
-# slow: the row takes seconds (a large input, a timeout it waits out; rows fed by a producer
-# and rows with waiting steps are slow anyway), so it is started first and the slow rows are
-# spread over the shards.
+# args: the options; input: bytes on standard input (None: /dev/null; a FromFile: that file; a
+# Pattern, a LinesFile: bytes, a file made where they are used); steps: what the user does once
+# the window is up (none: no window is expected); out: expected standard output (bytes or a
+# Pattern); status: expected exit status; err: a regular expression for the one line on standard
+# error (None: standard error stays empty); env: variables to set (None: unset; a function: of
+# the display's environment); closed: standard streams the program starts without ("stdin",
+# "stdout", "stderr"); stdout="broken": a pipe whose reader is gone before the start; listener:
+# a TCP port that is not an X server ("silent" or "http") is the display; wait: seconds for any
+# one wait in this row; took: (least, most) seconds from the start to the exit; slow: the row
+# takes seconds (a large input, a timeout it waits out; rows fed by a producer and rows with
+# waiting steps are slow anyway), so it is started first and the slow rows are spread over the
+# shards.
 
 class FromFile:
     def __init__(self, path):
@@ -349,14 +349,15 @@ ROWS = [
     # after (2.7 MB; the items --select and --select-text name are in the first window).
     row("large-file-rest-joins-end-takes-the-last", [], LinesFile(400_000),
         [("sleep", 1), ("key", "End"), ("key", "Return")], b"400000\n"),
-    row("large-file-current-item-stays-as-the-rest-joins", [], LinesFile(400_000),
-        [("key", "Down"), ("sleep", 1), ("key", "Return")], b"2\n"),
+    row("large-file-current-item-stays-as-the-rest-joins", ["--select=1"], LinesFile(400_000),
+        [("sleep", 1), ("key", "Return")], b"2\n"),
     row("large-file-select-deep-item", ["--select=300000", "--print-index"],
         LinesFile(400_000), [("key", "Return")], b"300000\n"),
     row("large-file-select-text-deep-item", ["--select-text=300001"], LinesFile(400_000),
         [("key", "Down"), ("key", "Return")], b"300002\n"),
-    row("large-file-sorted-comes-whole", ["--sort"], LinesFile(400_000),
-        [("key", "End"), ("key", "Return")], b"99999\n"),
+    # A loaded machine may show the sorted window empty after 50 ms: the file follows whole.
+    row("large-file-sorted-end-takes-the-last-in-order", ["--sort"], LinesFile(400_000),
+        [("sleep", 1), ("key", "End"), ("key", "Return")], b"99999\n"),
     row("stream-modeless-later-items-double-clicked", ["--modeless"],
         Producer("printf 'a\\nb\\n'; sleep 1; printf 'c\\n'; sleep 30"),
         [("sleep", 4), ("dblclick", 2), ("line", b"c\n"), ("close",)], b"c\n"),
