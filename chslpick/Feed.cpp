@@ -17,8 +17,10 @@ constexpr unsigned kMergeDelayMs = 200;
 // The list's ItemHeight: a window of height H shows fewer than H / kRowHeight + 1 rows.
 constexpr int kRowHeight = 13;
 // Of a batch with this many items more than the first window needs, the rest waits until the
-// window is up: the window comes up as soon with a million items as with a thousand.
+// window is painted: the window comes up as soon with a million items as with a thousand.
 constexpr int kPutOff = 1 << 16;
+// How long the rest waits for the window's first paint at most.
+constexpr unsigned kPaintWaitMs = 300;
 
 // "12,345 items".
 std::string CountText(int n) {
@@ -38,6 +40,7 @@ std::shared_ptr<ItemFeed> ItemFeed::Start(TChooselet& chooser, const PickOptions
     feed->FStream = std::make_unique<ItemStream>(
         STDIN_FILENO, o.NulSeparated ? '\0' : '\n', InputLimits{.Total = o.MaxInput}, false,
         [weak] { QueueDelivery(weak); }, o.Sort);
+    feed->FStream->HoldRest(); // read on once the window is painted (AwaitFirstPaint)
     return feed;
 }
 
@@ -52,6 +55,9 @@ ItemFeed::ItemFeed(TChooselet& chooser, const PickOptions& options)
     FMergeTimer.SetEnabled(false);
     FMergeTimer.SetInterval(kMergeDelayMs);
     FMergeTimer.SetOnTimer(TNotifyEvent([this](TObject*) { MergeHeld(); }));
+    FPaintTimer.SetEnabled(false);
+    FPaintTimer.SetInterval(kPaintWaitMs);
+    FPaintTimer.SetOnTimer(TNotifyEvent([this](TObject*) { ReadOn(); }));
 }
 
 ItemFeed::~ItemFeed() = default;
@@ -65,6 +71,7 @@ void ItemFeed::TakeFirstItems(Clock::time_point start) {
         // Done waiting: what is ready still comes along (the window system may have taken
         // longer to start than the wait).
         const bool done = enough && selectRead;
+        if (enough && !selectRead) FStream->ReadOn(); // the window waits for that item
         ItemStream::Taken t = FStream->Take(done     ? Clock::time_point::min()
                                             : enough ? Clock::time_point::max()
                                                      : deadline);
@@ -72,7 +79,35 @@ void ItemFeed::TakeFirstItems(Clock::time_point start) {
         if (t.Items) TakeFirst(t.Items, t.First);
         if (FStreamEnded || done) break;
     }
-    if (FPending) QueueDelivery(weak_from_this()); // runs once the window's run has begun
+    if (Ended()) return;
+    const std::weak_ptr<ItemFeed> weak = weak_from_this();
+    TApplication::QueueCall([weak] { // runs once the window's run has begun
+        if (const std::shared_ptr<ItemFeed> f = weak.lock()) f->AwaitFirstPaint();
+    });
+}
+
+// The rest of the input (of a large file, or of a large batch put off) follows the window's
+// first paint: reading and splitting tens of megabytes beside the window system's start would
+// hold the window back. A window that does not paint in kPaintWaitMs gets it anyway.
+void ItemFeed::AwaitFirstPaint() {
+    TSelectForm* form = FChooser.FormInstance();
+    if (!form) return ReadOn();
+    const std::weak_ptr<ItemFeed> weak = weak_from_this();
+    form->OnPaint = TNotifyEvent([weak](TObject*) {
+        TApplication::QueueCall([weak] { // after the paint, which its controls finish
+            if (const std::shared_ptr<ItemFeed> f = weak.lock()) f->ReadOn();
+        });
+    });
+    FPaintTimer.SetEnabled(true);
+}
+
+void ItemFeed::ReadOn() {
+    if (FReadingOn) return;
+    FReadingOn = true;
+    FPaintTimer.SetEnabled(false);
+    if (TSelectForm* form = FChooser.FormInstance()) form->OnPaint = TNotifyEvent();
+    FStream->ReadOn();
+    Deliver();
 }
 
 int ItemFeed::Screenful() const {
@@ -121,8 +156,8 @@ void ItemFeed::ShowProgress() {
 // A batch is ready: into the window's list while there is one (its current item, selection
 // and scroll position stay), else into PickItems, from which the next window is built.
 void ItemFeed::Deliver() {
-    if (FEnded) return;
-    if (FPending) { // first, in the input's order
+    if (FEnded || (FPending && !FReadingOn)) return; // the put-off rest comes first
+    if (FPending) {                                  // first, in the input's order
         const std::unique_ptr<TStringList> rest = std::move(FPending);
         Append(*rest, FPendingFrom, rest->Count() - FPendingFrom);
     }

@@ -25,7 +25,7 @@ public:
     // Before the window: puts into PickItems what arrives until the first screenful is read or
     // 50 ms after start have passed, whichever is first, and in any case until the item that
     // --select or --select-text names is read; or until the input ends. Of a large batch only
-    // what the first window needs goes in (unsorted): the rest follows once the run has begun.
+    // what the first window needs goes in (unsorted): the rest follows the window's first paint.
     // Raises EInput for an input error.
     void TakeFirstItems(std::chrono::steady_clock::time_point start);
     bool Ended() const { return FEnded || (FStreamEnded && !FPending); }
@@ -36,6 +36,8 @@ public:
 private:
     ItemFeed(TChooselet& chooser, const PickOptions& options);
     static void QueueDelivery(const std::weak_ptr<ItemFeed>& feed);
+    void AwaitFirstPaint();
+    void ReadOn();
     void Deliver();
     int Screenful() const;
     void TakeFirst(std::unique_ptr<TStringList>& batch, int first);
@@ -64,4 +66,6 @@ private:
     // list together: each merge is a pass over the whole list.
     std::unique_ptr<TStringList> FHeld;
     TTimer FMergeTimer{nullptr};
+    bool FReadingOn = false; // the window was painted: the rest of the input comes
+    TTimer FPaintTimer{nullptr};
 };

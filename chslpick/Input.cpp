@@ -132,6 +132,19 @@ public:
         Wake();
     }
 
+    void HoldRest() {
+        const std::lock_guard<std::mutex> lock(FLock);
+        FHeldForReadOn = true;
+    }
+
+    void ReadOn() {
+        {
+            const std::lock_guard<std::mutex> lock(FLock);
+            FHeldForReadOn = false;
+        }
+        Wake();
+    }
+
     Taken Take(std::chrono::steady_clock::time_point deadline) {
         std::unique_lock<std::mutex> lock(FLock);
         if (deadline > std::chrono::steady_clock::now())
@@ -164,8 +177,9 @@ private:
         for (bool first = true;; first = false) {
             if (Flag(FStopping)) return;
             if (Flag(FWanted) && !MoreAtHand()) Cut(false);
-            // The rest of a large file waits until the first batch is taken: the window
-            // system starts without the reader competing with it for fresh memory.
+            // The rest of a large file waits until the first batch is taken (and, when the
+            // consumer asked, until it reads on): the window system starts without the reader
+            // competing with it for fresh memory.
             if (FHoldRest && FDelivered > 0) {
                 FHoldRest = false;
                 if (!WaitForTake()) return;
@@ -225,7 +239,7 @@ private:
     bool WaitForTake() {
         for (;;) {
             if (Flag(FStopping)) return false;
-            if (Flag(FWanted)) return true;
+            if (Flag(FWanted) && !Flag(FHeldForReadOn)) return true;
             pollfd woken{FWake[0], POLLIN, 0};
             if (poll(&woken, 1, -1) < 0 && errno != EINTR)
                 throw EInput(std::string("cannot read standard input: ") + std::strerror(errno));
@@ -345,7 +359,7 @@ private:
     const std::function<void()> FOnReady;
     const bool FForSortedList;
     std::unique_ptr<TSystemBuffer> FBuffer;
-    size_t FScanned = 0; // the buffer's first bytes, known to hold no separator
+    size_t FScanned = 0;                  // the buffer's first bytes, known to hold no separator
     std::unique_ptr<TStringList> FRepeat; // the first batch, while the second is to repeat it
     size_t FTotal = 0;
     size_t FFileLeft = 0; // of a regular file, at the start
@@ -362,6 +376,7 @@ private:
     bool FEnded = false;
     std::exception_ptr FError;
     bool FWanted = true;
+    bool FHeldForReadOn = false; // the rest of a large file, until the consumer reads on
     bool FStopping = false;
     bool FSort;
 };
@@ -392,6 +407,14 @@ ItemStream::~ItemStream() {
 
 void ItemStream::SetSortBatches(bool sort) {
     FReader->SetSort(sort);
+}
+
+void ItemStream::HoldRest() {
+    FReader->HoldRest();
+}
+
+void ItemStream::ReadOn() {
+    FReader->ReadOn();
 }
 
 ItemStream::Taken ItemStream::Take(std::chrono::steady_clock::time_point deadline) {

@@ -75,6 +75,11 @@ public:
     // Whether the batches cut from now on are sorted (as a sorted list orders), so that they
     // merge into a sorted list without a sort on the consumer's thread.
     void SetSortBatches(bool sort);
+    // Called before the first Take: the rest of a large regular file also waits for ReadOn()
+    // (a window that reads on once it is painted comes up as soon as with a short file). Only
+    // the rest of a large file waits: other input is read as it comes.
+    void HoldRest();
+    void ReadOn();
 
 private:
     class Reader;

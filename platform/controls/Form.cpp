@@ -348,6 +348,10 @@ void TForm::WndProc(TMessage& m) {
             c->FillRect({0, 0, ClientWidth(), ClientHeight()}, FColor);
         m.Result = 1;
         return;
+    case WM_PAINT:
+        if (OnPaint) OnPaint(this);
+        m.Result = 0;
+        return;
     case WM_GETMINMAXINFO:
     case WM_SIZE:
         m.Result = 0;

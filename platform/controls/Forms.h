@@ -138,11 +138,14 @@ public:
     void SetActiveControl(TWinControl* c);
 
     TNotifyEvent OnCreate;
+    /// Raised at each paint of the form (WM_PAINT), after its background and before its
+    /// controls paint over it; it may draw on Canvas.
+    TNotifyEvent OnPaint;
 
     /// WM_ERASEBKGND fills the client area with Color on the given device context (Result
-    /// 1); WM_NCHITTEST answers HTCLIENT; WM_GETMINMAXINFO leaves the record; WM_SIZE
-    /// does nothing more; CM_DIALOGKEY clicks the button the key belongs to (Result 1 when
-    /// it did). A form class overrides this and calls TForm::WndProc.
+    /// 1); WM_PAINT raises OnPaint; WM_NCHITTEST answers HTCLIENT; WM_GETMINMAXINFO leaves the
+    /// record; WM_SIZE does nothing more; CM_DIALOGKEY clicks the button the key belongs to (Result
+    /// 1 when it did). A form class overrides this and calls TForm::WndProc.
     void WndProc(TMessage& m) override;
 
     // ---- the window system's side

@@ -270,7 +270,8 @@ void QtFormPeer::Destroy() {
 
 // ---- events
 
-// WM_ERASEBKGND at the start of each paint; the children paint over it afterwards.
+// WM_ERASEBKGND at the start of each paint, then WM_PAINT; the children paint over them
+// afterwards.
 void QtFormPeer::paintEvent(QPaintEvent*) {
     if (!FForm) return;
     QPainter painter(this);
@@ -278,6 +279,7 @@ void QtFormPeer::paintEvent(QPaintEvent*) {
     TCanvas* canvas = FForm->Canvas();
     TPaintContext* outer = canvas->BeginPaint(&context);
     Forward([&] { FForm->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas->Handle()), 0); });
+    if (FForm) Forward([&] { FForm->Perform(WM_PAINT, 0, 0); });
     if (FForm) canvas->EndPaint(outer);
 }
 

@@ -286,6 +286,38 @@ INSTANTIATE_TEST_SUITE_P(Table, LargeFile,
                                            FileCase{"ForASortedList", true, 0, 1}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// A consumer that holds the rest (a window that reads on once it is painted) gets the rest of
+// a large file only after ReadOn, even once the first batch is taken.
+TEST(ItemStream, AHeldRestOfALargeFileWaitsForReadOn) {
+    const TempDir dir;
+    {
+        std::ofstream f(dir / "items");
+        for (int n = 0; n < 300000; ++n)
+            f << "/usr/share/doc/file-" << n << "\n";
+    }
+    const int fd = open((dir / "items").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    std::atomic<int> told{0};
+    {
+        ItemStream stream(fd, '\n', InputLimits{}, false, [&] { ++told; });
+        stream.HoldRest();
+        ItemStream::Taken first = stream.Take(Clock::now() + kLong);
+        ASSERT_TRUE(first.Items);
+        EXPECT_FALSE(first.Ended);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 65536) << "read on before ReadOn";
+        stream.ReadOn();
+        ItemStream::Taken rest;
+        while (!rest.Ended)
+            rest = stream.Take(Clock::now() + kLong);
+        ASSERT_TRUE(rest.Items);
+        EXPECT_EQ(rest.First, 0);
+        EXPECT_EQ(rest.Items->Count(), 300000);
+    }
+    close(fd);
+}
+
 TEST(ItemStream, AFileOverTheLimitIsRefusedUnread) {
     const TempDir dir;
     {

@@ -1,6 +1,6 @@
 // Forms on real windows: geometry from a description, frames by border style, the messages
-// the window system sends a form (WM_SIZE, WM_ERASEBKGND, WM_NCHITTEST, WM_GETMINMAXINFO)
-// with the size grip they make, and what assistive technology reads.
+// the window system sends a form (WM_SIZE, WM_ERASEBKGND, WM_PAINT, WM_NCHITTEST,
+// WM_GETMINMAXINFO) with the size grip they make, and what assistive technology reads.
 
 #include "controls/WinApi.h"
 #include "support/Input.h"
@@ -181,6 +181,27 @@ TEST_F(GripForm, EachPaintErasesWithTheFormsColourAndTheGripIsDrawn) {
     EXPECT_TRUE(marked);
     EXPECT_EQ(image.pixelColor(WidgetOf(form->okbtn)->geometry().center()) == QColor(Qt::red),
               false);
+}
+
+// OnPaint comes with each paint, after the background: what it draws on Canvas shows, under
+// the controls.
+TEST_F(FormPeer, OnPaintComesWithEachPaintAfterTheBackgroundAndDrawsOnTheCanvas) {
+    TTestForm form(nullptr);
+    form.SetColor(clRed);
+    int paints = 0;
+    form.OnPaint = TNotifyEvent([&](TObject* sender) {
+        EXPECT_EQ(sender, &form);
+        ++paints;
+        form.Canvas()->FillRect({0, 0, 20, 10}, clBlue);
+    });
+    ShowAndWait(form);
+    QTRY_VERIFY(paints > 0);
+    const QImage image = WidgetOf(&form)->grab().toImage();
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(30, 5), QColor(Qt::red));
+    const int before = paints;
+    EXPECT_TRUE(InvalidateRect(form.Handle(), nullptr, true));
+    QTRY_VERIFY(paints > before);
 }
 
 TEST_F(GripForm, InvalidateRectBringsAnotherErase) {
