@@ -119,29 +119,16 @@ public:
         }
     }
 
-    void SetSort(bool sort) {
-        const std::lock_guard<std::mutex> lock(FLock);
-        FSort = sort;
-    }
+    void SetSort(bool sort) { Set(FSort, sort); }
+    void HoldRest() { Set(FHeldForReadOn, true); }
 
-    void Stop() {
-        {
-            const std::lock_guard<std::mutex> lock(FLock);
-            FStopping = true;
-        }
+    void ReadOn() {
+        Set(FHeldForReadOn, false);
         Wake();
     }
 
-    void HoldRest() {
-        const std::lock_guard<std::mutex> lock(FLock);
-        FHeldForReadOn = true;
-    }
-
-    void ReadOn() {
-        {
-            const std::lock_guard<std::mutex> lock(FLock);
-            FHeldForReadOn = false;
-        }
+    void Stop() {
+        Set(FStopping, true);
         Wake();
     }
 
@@ -344,6 +331,11 @@ private:
     bool Flag(const bool& flag) {
         const std::lock_guard<std::mutex> lock(FLock);
         return flag;
+    }
+
+    void Set(bool& flag, bool value) {
+        const std::lock_guard<std::mutex> lock(FLock);
+        flag = value;
     }
 
     void Wake() {

@@ -204,16 +204,20 @@ TEST(ItemStream, StopsWhileNothingArrives) {
     } // the destructor returns (else the test times out): the reader left its wait
 }
 
+// A file of n lines "/usr/share/doc/file-N" (22 to 27 bytes); the items it holds.
+std::vector<Item> WriteFileItems(const std::string& path, int n) {
+    std::ofstream f(path);
+    std::vector<Item> items;
+    for (int i = 0; i < n; ++i) {
+        f << "/usr/share/doc/file-" << i << "\n";
+        items.push_back({"/usr/share/doc/file-" + std::to_string(i), i});
+    }
+    return items;
+}
+
 TEST(ItemStream, AFileIsReadWholeInItsOrder) {
     const TempDir dir;
-    std::vector<Item> expected;
-    {
-        std::ofstream f(dir / "items");
-        for (int n = 0; n < 100000; ++n) {
-            f << "/usr/share/doc/file-" << n << "\n";
-            expected.push_back({"/usr/share/doc/file-" + std::to_string(n), n});
-        }
-    }
+    const std::vector<Item> expected = WriteFileItems(dir / "items", 100000);
     const int fd = open((dir / "items").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     {
@@ -241,14 +245,7 @@ class LargeFile : public ::testing::TestWithParam<FileCase> {};
 TEST_P(LargeFile, ComesAsItsFirstReadThenAllOfIt) {
     const FileCase& c = GetParam();
     const TempDir dir;
-    std::vector<Item> expected;
-    {
-        std::ofstream f(dir / "items");
-        for (int n = 0; n < 300000; ++n) {
-            f << "/usr/share/doc/file-" << n << "\n";
-            expected.push_back({"/usr/share/doc/file-" + std::to_string(n), n});
-        }
-    }
+    const std::vector<Item> expected = WriteFileItems(dir / "items", 300000);
     const int fd = open((dir / "items").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     std::atomic<int> told{0};
@@ -290,11 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LargeFile,
 // a large file only after ReadOn, even once the first batch is taken.
 TEST(ItemStream, AHeldRestOfALargeFileWaitsForReadOn) {
     const TempDir dir;
-    {
-        std::ofstream f(dir / "items");
-        for (int n = 0; n < 300000; ++n)
-            f << "/usr/share/doc/file-" << n << "\n";
-    }
+    WriteFileItems(dir / "items", 300000);
     const int fd = open((dir / "items").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     std::atomic<int> told{0};
