@@ -38,7 +38,7 @@ std::shared_ptr<ItemFeed> ItemFeed::Start(TChooselet& chooser, const PickOptions
     // nothing to hand over to.
     const std::weak_ptr<ItemFeed> weak = feed;
     feed->FStream = std::make_unique<ItemStream>(
-        STDIN_FILENO, o.NulSeparated ? '\0' : '\n', InputLimits{.Total = o.MaxInput}, false,
+        STDIN_FILENO, o.NulSeparated ? '\0' : '\n', InputLimits{.Total = o.MaxInput},
         [weak] { QueueDelivery(weak); }, o.Sort);
     feed->FStream->HoldRest(); // read on once the window is painted (AwaitFirstPaint)
     return feed;

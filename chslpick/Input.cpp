@@ -94,11 +94,11 @@ constexpr int kRepeatMax = 1 << 16;              // a first batch up to this man
 
 class ItemStream::Reader {
 public:
-    Reader(int fd, char separator, const InputLimits& limits, bool sortBatches,
-           std::function<void()> onReady, bool forSortedList)
+    Reader(int fd, char separator, const InputLimits& limits, std::function<void()> onReady,
+           bool forSortedList)
         : FFd(fd), FSeparator(separator), FLimits(limits), FWatch(FLimits, separator),
           FOnReady(std::move(onReady)), FForSortedList(forSortedList),
-          FBuffer(std::make_unique<TSystemBuffer>()), FSort(sortBatches) {
+          FBuffer(std::make_unique<TSystemBuffer>()) {
         if (pipe2(FWake, O_CLOEXEC | O_NONBLOCK) != 0)
             throw EInput(std::string("cannot read standard input: ") + std::strerror(errno));
     }
@@ -119,7 +119,6 @@ public:
         }
     }
 
-    void SetSort(bool sort) { Set(FSort, sort); }
     void HoldRest() { Set(FHeldForReadOn, true); }
 
     void ReadOn() {
@@ -280,9 +279,8 @@ private:
                 next->Added(open);
             }
             const std::string_view text(FBuffer->Data(), length);
-            const bool sort = Flag(FSort);
             batch = std::make_unique<TStringList>();
-            if (FRepeat && !sort && !FForSortedList) {
+            if (FRepeat && !FForSortedList) {
                 batch->AddStrings(*FRepeat);
                 first = 0;
             }
@@ -301,7 +299,6 @@ private:
                 FRepeat = std::make_unique<TStringList>();
                 FRepeat->Assign(*batch); // shares its entries
             }
-            if (sort) batch->SetSorted(true);
         }
         Publish(std::move(batch), static_cast<int>(first), end, nullptr);
     }
@@ -370,7 +367,6 @@ private:
     bool FWanted = true;
     bool FHeldForReadOn = false; // the rest of a large file, until the consumer reads on
     bool FStopping = false;
-    bool FSort;
 };
 
 EInput EmptyInputError() {
@@ -386,19 +382,14 @@ void AddItems(const std::vector<AnsiString>& texts, TStringList& into) {
         into.AddData(t, position++);
 }
 
-ItemStream::ItemStream(int fd, char separator, const InputLimits& limits, bool sortBatches,
+ItemStream::ItemStream(int fd, char separator, const InputLimits& limits,
                        std::function<void()> onReady, bool forSortedList)
-    : FReader(std::make_unique<Reader>(fd, separator, limits, sortBatches, std::move(onReady),
-                                       forSortedList)),
+    : FReader(std::make_unique<Reader>(fd, separator, limits, std::move(onReady), forSortedList)),
       FThread([reader = FReader.get()] { reader->Run(); }) {}
 
 ItemStream::~ItemStream() {
     FReader->Stop();
     FThread.join();
-}
-
-void ItemStream::SetSortBatches(bool sort) {
-    FReader->SetSort(sort);
 }
 
 void ItemStream::HoldRest() {

@@ -41,8 +41,8 @@ void AddItems(const std::vector<AnsiString>& texts, TStringList& into);
 
 // Standard input read on a thread of its own and handed over in batches while it is read,
 // so that the window can come up with the first items and take the rest as they arrive. The
-// reader cuts a batch (its complete items, split and, if asked, sorted on the reader's
-// thread) whenever the consumer has taken the last one, so a slow consumer gets fewer, larger
+// reader cuts a batch (its complete items, split on the reader's thread) whenever the
+// consumer has taken the last one, so a slow consumer gets fewer, larger
 // batches; onReady tells of each batch, of the end and of an error, on the reader's thread.
 // A large regular file comes in two batches: what the first read brought (a screenful at
 // once), then the rest of the file, read once the first one is taken. The batch after a small
@@ -55,8 +55,8 @@ void AddItems(const std::vector<AnsiString>& texts, TStringList& into);
 // Destroying the stream stops the reading (a read in progress ends first) and joins.
 class ItemStream {
 public:
-    ItemStream(int fd, char separator, const InputLimits& limits, bool sortBatches,
-               std::function<void()> onReady, bool forSortedList = false);
+    ItemStream(int fd, char separator, const InputLimits& limits, std::function<void()> onReady,
+               bool forSortedList = false);
     ~ItemStream();
     ItemStream(const ItemStream&) = delete;
     ItemStream& operator=(const ItemStream&) = delete;
@@ -72,9 +72,6 @@ public:
     // cut the next batch. Raises the reading's error (EInput) once it failed.
     Taken Take(std::chrono::steady_clock::time_point deadline);
     Taken Take() { return Take(std::chrono::steady_clock::time_point::min()); }
-    // Whether the batches cut from now on are sorted (as a sorted list orders), so that they
-    // merge into a sorted list without a sort on the consumer's thread.
-    void SetSortBatches(bool sort);
     // Called before the first Take: the rest of a large regular file also waits for ReadOn()
     // (a window that reads on once it is painted comes up as soon as with a short file). Only
     // the rest of a large file waits: other input is read as it comes.

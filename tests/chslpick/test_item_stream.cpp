@@ -94,7 +94,7 @@ int AwaitTold(const std::atomic<int>& told, int n) {
 TEST(ItemStream, HandsOverCompleteItemsAsTheyArriveAndTheOpenOneAtTheEnd) {
     Pipe pipe;
     std::atomic<int> told{0};
-    ItemStream stream(pipe.Reader(), '\n', InputLimits{}, false, [&] { ++told; });
+    ItemStream stream(pipe.Reader(), '\n', InputLimits{}, [&] { ++told; });
     pipe.Write("one\ntwo\nthree\npar");
     ItemStream::Taken first = stream.Take(Clock::now() + kLong);
     ASSERT_TRUE(first.Items);
@@ -111,7 +111,7 @@ TEST(ItemStream, HandsOverCompleteItemsAsTheyArriveAndTheOpenOneAtTheEnd) {
 TEST(ItemStream, TheSecondBatchBeginsWithTheFirstsItemsUnlessForASortedList) {
     for (const bool sorted : {false, true}) {
         Pipe pipe;
-        ItemStream stream(pipe.Reader(), '\n', InputLimits{}, false, {}, sorted);
+        ItemStream stream(pipe.Reader(), '\n', InputLimits{}, {}, sorted);
         pipe.Write("a\nb\n");
         ASSERT_TRUE(stream.Take(Clock::now() + kLong).Items);
         pipe.Write("c\n");
@@ -130,7 +130,7 @@ TEST(ItemStream, TheSecondBatchBeginsWithTheFirstsItemsUnlessForASortedList) {
 TEST(ItemStream, AConsumerThatTakesLateGetsOneLargeBatch) {
     Pipe pipe;
     std::atomic<int> told{0};
-    ItemStream stream(pipe.Reader(), '\n', InputLimits{}, false, [&] { ++told; });
+    ItemStream stream(pipe.Reader(), '\n', InputLimits{}, [&] { ++told; });
     std::vector<Item> expected{{"first", 0}};
     pipe.Write("first\n");
     AwaitTold(told, 1);             // the first batch, which waits untaken
@@ -154,24 +154,24 @@ TEST(ItemStream, AShortInputThatIsAllThereComesAsOneBatchWithItsEnd) {
     Pipe pipe;
     pipe.Write("a\nb\nc\n");
     pipe.CloseWriter();
-    ItemStream stream(pipe.Reader(), '\n', InputLimits{}, false, {});
+    ItemStream stream(pipe.Reader(), '\n', InputLimits{}, {});
     const ItemStream::Taken t = stream.Take(Clock::now() + kLong);
     EXPECT_TRUE(t.Ended); // the first take has the end too: no window says "reading"
     ASSERT_TRUE(t.Items);
     EXPECT_EQ(t.Items->Count(), 3);
 }
 
-TEST(ItemStream, SortedBatchesKeepEachItemsInputPosition) {
+TEST(ItemStream, NulSeparatedItemsKeepTheirInputPositions) {
     Pipe pipe;
-    ItemStream stream(pipe.Reader(), '\0', InputLimits{}, true, {});
+    ItemStream stream(pipe.Reader(), '\0', InputLimits{}, {});
     pipe.Write(std::string("pear\0Apple\0banana\0", 18));
     pipe.CloseWriter();
-    EXPECT_EQ(TakeAll(stream), (std::vector<Item>{{"Apple", 1}, {"banana", 2}, {"pear", 0}}));
+    EXPECT_EQ(TakeAll(stream), (std::vector<Item>{{"pear", 0}, {"Apple", 1}, {"banana", 2}}));
 }
 
 TEST(ItemStream, ALimitPassedInTheMiddleOfTheInputIsItsError) {
     Pipe pipe;
-    ItemStream stream(pipe.Reader(), '\n', InputLimits{.Items = 5}, false, {});
+    ItemStream stream(pipe.Reader(), '\n', InputLimits{.Items = 5}, {});
     pipe.Write("a\nb\nc\n");
     ItemStream::Taken first = stream.Take(Clock::now() + kLong);
     ASSERT_TRUE(first.Items);
@@ -187,7 +187,7 @@ TEST(ItemStream, ALimitPassedInTheMiddleOfTheInputIsItsError) {
 
 TEST(ItemStream, AnEmptyInputEndsWithoutItems) {
     Pipe pipe;
-    ItemStream stream(pipe.Reader(), '\n', InputLimits{}, false, {});
+    ItemStream stream(pipe.Reader(), '\n', InputLimits{}, {});
     pipe.CloseWriter();
     int batches = 0;
     EXPECT_TRUE(TakeAll(stream, &batches).empty());
@@ -197,7 +197,7 @@ TEST(ItemStream, AnEmptyInputEndsWithoutItems) {
 TEST(ItemStream, StopsWhileNothingArrives) {
     Pipe pipe; // the writer stays open and silent
     {
-        ItemStream stream(pipe.Reader(), '\n', InputLimits{}, false, {});
+        ItemStream stream(pipe.Reader(), '\n', InputLimits{}, {});
         pipe.Write("only\n");
         ASSERT_TRUE(stream.Take(Clock::now() + kLong).Items);
         EXPECT_FALSE(stream.Take().Items);
@@ -221,7 +221,7 @@ TEST(ItemStream, AFileIsReadWholeInItsOrder) {
     const int fd = open((dir / "items").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     {
-        ItemStream stream(fd, '\n', InputLimits{}, false, {});
+        ItemStream stream(fd, '\n', InputLimits{}, {});
         EXPECT_EQ(TakeAll(stream), expected);
     }
     close(fd);
@@ -251,7 +251,7 @@ TEST_P(LargeFile, ComesAsItsFirstReadThenAllOfIt) {
     std::atomic<int> told{0};
     {
         ItemStream stream(
-            fd, '\n', InputLimits{}, false, [&] { ++told; }, c.forSortedList);
+            fd, '\n', InputLimits{}, [&] { ++told; }, c.forSortedList);
         if (c.waitMs > 0) {
             AwaitTold(told, 1);
             std::this_thread::sleep_for(std::chrono::milliseconds(c.waitMs));
@@ -292,7 +292,7 @@ TEST(ItemStream, AHeldRestOfALargeFileWaitsForReadOn) {
     ASSERT_GE(fd, 0);
     std::atomic<int> told{0};
     {
-        ItemStream stream(fd, '\n', InputLimits{}, false, [&] { ++told; });
+        ItemStream stream(fd, '\n', InputLimits{}, [&] { ++told; });
         stream.HoldRest();
         ItemStream::Taken first = stream.Take(Clock::now() + kLong);
         ASSERT_TRUE(first.Items);
@@ -318,7 +318,7 @@ TEST(ItemStream, AFileOverTheLimitIsRefusedUnread) {
         f << std::string(4096, 'x') << "\n";
     }
     const int fd = open((dir / "big").c_str(), O_RDONLY | O_CLOEXEC);
-    ItemStream stream(fd, '\n', InputLimits{.Total = 1024}, false, {});
+    ItemStream stream(fd, '\n', InputLimits{.Total = 1024}, {});
     EXPECT_THROW(TakeAll(stream), EInput);
     EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 0);
     close(fd);
