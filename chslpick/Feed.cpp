@@ -39,14 +39,15 @@ std::shared_ptr<ItemFeed> ItemFeed::Start(TChooselet& chooser, const PickOptions
     const std::weak_ptr<ItemFeed> weak = feed;
     feed->FStream = std::make_unique<ItemStream>(
         STDIN_FILENO, o.NulSeparated ? '\0' : '\n', InputLimits{.Total = o.MaxInput},
-        [weak] { QueueDelivery(weak); }, o.Sort);
+        [weak] { Queue(weak, &ItemFeed::Deliver); }, o.Sort);
     feed->FStream->HoldRest(); // read on once the window is painted (AwaitFirstPaint)
     return feed;
 }
 
-void ItemFeed::QueueDelivery(const std::weak_ptr<ItemFeed>& feed) {
-    TApplication::QueueCall([feed] {
-        if (const std::shared_ptr<ItemFeed> f = feed.lock()) f->Deliver();
+// Calls the feed's member on the user-interface thread, unless the feed is gone by then.
+void ItemFeed::Queue(const std::weak_ptr<ItemFeed>& feed, void (ItemFeed::*member)()) {
+    TApplication::QueueCall([feed, member] {
+        if (const std::shared_ptr<ItemFeed> f = feed.lock()) (f.get()->*member)();
     });
 }
 
@@ -80,10 +81,7 @@ void ItemFeed::TakeFirstItems(Clock::time_point start) {
         if (FStreamEnded || done) break;
     }
     if (Ended()) return;
-    const std::weak_ptr<ItemFeed> weak = weak_from_this();
-    TApplication::QueueCall([weak] { // runs once the window's run has begun
-        if (const std::shared_ptr<ItemFeed> f = weak.lock()) f->AwaitFirstPaint();
-    });
+    Queue(weak_from_this(), &ItemFeed::AwaitFirstPaint); // once the window's run has begun
 }
 
 // The rest of the input (of a large file, or of a large batch put off) follows the window's
@@ -93,11 +91,8 @@ void ItemFeed::AwaitFirstPaint() {
     TSelectForm* form = FChooser.FormInstance();
     if (!form) return ReadOn();
     const std::weak_ptr<ItemFeed> weak = weak_from_this();
-    form->OnPaint = TNotifyEvent([weak](TObject*) {
-        TApplication::QueueCall([weak] { // after the paint, which its controls finish
-            if (const std::shared_ptr<ItemFeed> f = weak.lock()) f->ReadOn();
-        });
-    });
+    // Read on after the paint, which its controls finish.
+    form->OnPaint = TNotifyEvent([weak](TObject*) { Queue(weak, &ItemFeed::ReadOn); });
     FPaintTimer.SetEnabled(true);
 }
 

@@ -35,7 +35,7 @@ public:
 
 private:
     ItemFeed(TChooselet& chooser, const PickOptions& options);
-    static void QueueDelivery(const std::weak_ptr<ItemFeed>& feed);
+    static void Queue(const std::weak_ptr<ItemFeed>& feed, void (ItemFeed::*member)());
     void AwaitFirstPaint();
     void ReadOn();
     void Deliver();
