@@ -1,6 +1,6 @@
 #include "chslpick/ErrorLine.h"
 
-#include "chslpick/Pick.h"
+#include "chslpick/ExitStatus.h"
 
 #include <unistd.h>
 

@@ -3,7 +3,7 @@
 // properties (with the chooser's default) or a choice of how items come in and go out.
 
 #include "Chslet/Chslet.h"
-#include "chslpick/Input.h"
+#include "chslpick/ItemStream.h"
 
 #include <cstddef>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "chslpick/ChoiceWriter.h"
 #include "chslpick/ErrorLine.h"
-#include "chslpick/Pick.h"
+#include "chslpick/ExitStatus.h"
 
 #include <fcntl.h>
 #include <poll.h>

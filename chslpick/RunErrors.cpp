@@ -1,6 +1,6 @@
 #include "chslpick/RunErrors.h"
 
-#include "chslpick/Pick.h"
+#include "chslpick/ExitStatus.h"
 
 RunErrors::RunErrors(TChooselet& chooser) : FChooser(chooser) {
     FPrevious = Application->OnException;

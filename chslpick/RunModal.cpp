@@ -1,7 +1,7 @@
 // One modal choice: Execute, then the chosen item (or every selected one) on OK.
-#include "chslpick/Pick.h"
+#include "chslpick/Run.h"
 #include "chslpick/RunErrors.h"
-#include "chslpick/Timeout.h"
+#include "chslpick/RunTimeout.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The modeless stream: the always-on-top list stays up and every double-click writes its item
 // at once. Closing the window only hides a modeless chooser window, so the loop watches for
 // that between events (each HandleMessage waits for the next event; closing makes some).
-#include "chslpick/Pick.h"
 #include "chslpick/ReaderWatch.h"
+#include "chslpick/Run.h"
 #include "chslpick/RunErrors.h"
-#include "chslpick/Timeout.h"
+#include "chslpick/RunTimeout.h"
 
 #include <unistd.h>
 

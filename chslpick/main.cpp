@@ -2,13 +2,13 @@
 // line, the display, the items (read while the window system starts, and on during the run),
 // the run, the exit status.
 #include "chslpick/ChoiceWriter.h"
-#include "chslpick/Display.h"
+#include "chslpick/DisplayCheck.h"
 #include "chslpick/ErrorLine.h"
-#include "chslpick/Feed.h"
-#include "chslpick/Input.h"
+#include "chslpick/ItemFeed.h"
+#include "chslpick/ItemStream.h"
 #include "chslpick/Options.h"
-#include "chslpick/Pick.h"
-#include "chslpick/Prepare.h"
+#include "chslpick/PrepareWindowSystem.h"
+#include "chslpick/Run.h"
 #include "chslpick/StandardStreams.h"
 
 #include <unistd.h>

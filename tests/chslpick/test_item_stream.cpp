@@ -3,7 +3,7 @@
 // file's first read at once and its rest after it is taken, sorted batches, the input limits in the
 // middle of the input, and a stop while nothing arrives.
 
-#include "chslpick/Input.h"
+#include "chslpick/ItemStream.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The chooser's properties from chslpick's options, one to one, and the item to start on.
-#include "chslpick/Input.h"
-#include "chslpick/Pick.h"
+#include "chslpick/ItemStream.h"
+#include "chslpick/Run.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "chslpick/Feed.h"
+#include "chslpick/ItemFeed.h"
 
 #include "rtl/Assert.h"
 

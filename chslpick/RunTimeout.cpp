@@ -1,4 +1,4 @@
-#include "chslpick/Timeout.h"
+#include "chslpick/RunTimeout.h"
 
 RunTimeout::RunTimeout(TChooselet& chooser, std::optional<unsigned> ms) : FChooser(chooser) {
     FTimer.SetEnabled(ms.has_value());

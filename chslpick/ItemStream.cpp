@@ -2,7 +2,7 @@
 // filled with large reads; each batch hands its complete items' bytes over to a list, which
 // splits them and keeps them as its texts' storage, and only the item still open is copied to
 // the next buffer.
-#include "chslpick/Input.h"
+#include "chslpick/ItemStream.h"
 
 #include "rtl/SystemAllocator.h"
 

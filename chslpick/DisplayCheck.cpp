@@ -1,7 +1,7 @@
 // The display check: a connection to the X server that DISPLAY names (its local socket or
 // its TCP port, then the X connection setup and the screen), or to the Wayland socket; a
 // platform chosen in QT_QPA_PLATFORM that needs neither (offscreen, vnc, ...) is taken as it is.
-#include "chslpick/Display.h"
+#include "chslpick/DisplayCheck.h"
 
 #include "chslpick/XHandshake.h"
 

@@ -1,4 +1,4 @@
-#include "chslpick/Prepare.h"
+#include "chslpick/PrepareWindowSystem.h"
 
 #include "controls/Forms.h"
 #include "controls/Graphics.h"

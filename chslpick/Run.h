@@ -4,21 +4,8 @@
 
 #include "Chslet/Chslet.h"
 #include "chslpick/ChoiceWriter.h"
+#include "chslpick/ExitStatus.h"
 #include "chslpick/Options.h"
-
-#include <stdexcept>
-
-// Exit statuses.
-constexpr int kExitChosen = 0;
-constexpr int kExitCancelled = 1;
-constexpr int kExitError = 2;
-constexpr int kExitTimeout = 5; // as the GTK dialog tool has it
-
-// An error raised inside the window system's event handling during a run. Exit status 2.
-class ERunFailed : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Sets the chooser's properties from the options; the items are in PickItems already.
 // Raises EInput for a --select beyond the items or a --select-text that no item has.

@@ -6,7 +6,7 @@
 // input error raised there ends the run as any error of a run does.
 
 #include "Chslet/Chslet.h"
-#include "chslpick/Input.h"
+#include "chslpick/ItemStream.h"
 #include "chslpick/Options.h"
 #include "controls/ExtCtrls.h"
 
