@@ -59,7 +59,7 @@ void TChooselet::BuildForm() {
     form->SetCaption(FCaption);
     form->okbtn->SetCaption(FOkCaption);
     form->cancelbtn->SetCaption(FCancelCaption);
-    form->title->SetCaption(FTitle);
+    form->title->SetCaption(FStatusText.empty() ? FTitle : FStatusText);
 
     list.SetMultiSelect(FMultiSel);
     list.SetSorted(FSort);
@@ -89,6 +89,7 @@ void TChooselet::BuildForm() {
     FFilterTextSet = false;
     if (FShowFilter) form->AddFilterLine(startFilter);
     form->ApplyButtonLayout();
+    if (FOnFirstPaint) WatchFirstPaint(*form);
     ++FBuildCount;
 }
 

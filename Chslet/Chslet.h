@@ -228,11 +228,39 @@ public:
     TSelectForm* FormInstance() const { return FFormInstance.Get(); }
     int BuildCount() const { return FBuildCount; }
 
+    // ---- for a host that streams items in while a window is up (public, never stored) ----
+
+    /// Adds count items of source from first on, each with its value: to the built window's
+    /// list while one is built (appended, or merged into their places when Sort is on; the
+    /// current item, selection and scroll position stay, and a list that came up empty starts
+    /// on its first row), else to PickItems. A TStringList source shares its texts, and a list
+    /// that holds the source's start takes the source's entries on. Raises EStringListError
+    /// "List index out of bounds (%d)" for a range outside source, adding none.
+    void AddItems(const TStrings& source, int first, int count);
+    /// The title line's text (shown with ShowTitle) in place of Title: at once in a built
+    /// window, and in every window built while it is set; empty gives Title back.
+    void SetStatusText(const AnsiString& text);
+    const AnsiString& StatusText() const { return FStatusText; }
+    /// Raised once for each built window, once its first paint is done (Sender: the
+    /// chooser): work started then does not hold the window's first picture back.
+    const TNotifyEvent& OnFirstPaint() const { return FOnFirstPaint; }
+    void SetOnFirstPaint(const TNotifyEvent& v) { FOnFirstPaint = v; }
+    /// Whether Execute is running this chooser's window.
+    bool Running() const { return RunningForm() != nullptr; }
+    /// Whether a built window is shown (the user may have closed a modeless one: it is
+    /// hidden then, not destroyed).
+    bool Showing() const;
+    /// The value stored with the item at index (as an item event names it) in the built
+    /// window's list, or in PickItems when none is built. Raises EStringListError "List index
+    /// out of bounds (%d)" outside the list.
+    TItemData ItemDataAt(int index) const;
+
 private:
     void CaptureResults(TSelectForm& form);
     void DestroyForm();
     TSelectForm* RunningForm() const; ///< the built window while Execute runs it, else null
     void EndRunOnDestroy();
+    void WatchFirstPaint(TSelectForm& form);
 
     AnsiString FCaption;
     AnsiString FTitle;
@@ -263,6 +291,8 @@ private:
     int FBuildCount = 0;
     TClickItemEvent FOnClickItem;
     TDblClickItemEvent FOnDblClickItem;
+    AnsiString FStatusText;
+    TNotifyEvent FOnFirstPaint;
 };
 
 } // namespace chsl

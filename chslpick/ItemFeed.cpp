@@ -41,6 +41,9 @@ std::shared_ptr<ItemFeed> ItemFeed::Start(TChooselet& chooser, const PickOptions
         STDIN_FILENO, o.NulSeparated ? '\0' : '\n', InputLimits{.Total = o.MaxInput},
         [weak] { Queue(weak, &ItemFeed::Deliver); }, o.Sort);
     feed->FStream->HoldRest(); // read on once the window is painted (AwaitFirstPaint)
+    chooser.SetOnFirstPaint(TNotifyEvent([weak](TObject*) {
+        if (const std::shared_ptr<ItemFeed> f = weak.lock()) f->ReadOn();
+    }));
     return feed;
 }
 
@@ -85,22 +88,19 @@ void ItemFeed::TakeFirstItems(Clock::time_point start) {
 }
 
 // The rest of the input (of a large file, or of a large batch put off) follows the window's
-// first paint: reading and splitting tens of megabytes beside the window system's start would
-// hold the window back. A window that does not paint in kPaintWaitMs gets it anyway.
+// first paint (the chooser's OnFirstPaint calls ReadOn): reading and splitting tens of
+// megabytes beside the window system's start would hold the window back. A window that does
+// not paint in kPaintWaitMs gets it anyway.
 void ItemFeed::AwaitFirstPaint() {
-    TSelectForm* form = FChooser.FormInstance();
-    if (!form) return ReadOn();
-    const std::weak_ptr<ItemFeed> weak = weak_from_this();
-    // Read on after the paint, which its controls finish.
-    form->OnPaint = TNotifyEvent([weak](TObject*) { Queue(weak, &ItemFeed::ReadOn); });
+    if (FReadingOn) return;
+    if (!FChooser.Showing()) return ReadOn();
     FPaintTimer.SetEnabled(true);
 }
 
 void ItemFeed::ReadOn() {
+    FPaintTimer.SetEnabled(false);
     if (FReadingOn) return;
     FReadingOn = true;
-    FPaintTimer.SetEnabled(false);
-    if (TSelectForm* form = FChooser.FormInstance()) form->OnPaint = TNotifyEvent();
     FStream->ReadOn();
     Deliver();
 }
@@ -171,30 +171,13 @@ void ItemFeed::Deliver() {
 void ItemFeed::Append(const TStringList& batch, int from, int count) {
     CHSL_ASSERT(from >= 0 && from + count <= batch.Count(), "a batch repeats only items taken");
     if (count == 0) return;
-    if (TSelectForm* form = FChooser.FormInstance()) {
-        if (FProgress)
-            Hold(batch, from, count);
-        else
-            AddToList(*form->SelectList, batch, from, count);
-    } else {
-        FChooser.PickItems()->AddRange(batch, from, count); // shares the batch's entries
-    }
+    if (FProgress)
+        Hold(batch, from, count);
+    else
+        FChooser.AddItems(batch, from, count); // shares the batch's entries
     FCount += count;
     for (int i = from; FOptions.SelectText && !FSelectTextRead && i < from + count; ++i)
         FSelectTextRead = batch.StringView(i) == *FOptions.SelectText;
-}
-
-void ItemFeed::AddToList(TListBox& list, const TStringList& items, int from, int count) {
-    const bool wasEmpty = list.Items()->Count() == 0;
-    list.Items()->AddRange(items, from, count);
-    StartOnTheFirstRow(list, wasEmpty);
-}
-
-// A window that came up empty starts on its first row once there is one, as a window built
-// with items does.
-void ItemFeed::StartOnTheFirstRow(TListBox& list, bool wasEmpty) {
-    if (wasEmpty && list.ItemIndex() < 0 && list.ViewCount() > 0)
-        list.SetItemIndex(list.ViewItem(0));
 }
 
 // Held items are shown once the first of them waited kMergeDelayMs, and at the end: while a
@@ -205,25 +188,12 @@ void ItemFeed::Hold(const TStringList& batch, int from, int count) {
     if (!FMergeTimer.Enabled()) FMergeTimer.SetEnabled(true);
 }
 
-// Few held items are sorted and merged in; as many as a quarter of the list are appended and
-// the whole list sorted once, which costs less than a merge that interleaves them one by one.
-// Either way each item's state follows it to its place.
+// The held items go into their sorted places together.
 void ItemFeed::MergeHeld() {
     FMergeTimer.SetEnabled(false);
-    TSelectForm* form = FChooser.FormInstance();
-    if (!FHeld || !form) return;
+    if (!FHeld) return;
     const std::unique_ptr<TStringList> held = std::move(FHeld);
-    TListBox& list = *form->SelectList;
-    const bool wasEmpty = list.Items()->Count() == 0;
-    if (held->Count() * 4 >= list.Items()->Count()) {
-        list.SetSorted(false);
-        list.Items()->AddStrings(*held);
-        list.SetSorted(true);
-    } else {
-        held->SetSorted(true);
-        list.Items()->AddStrings(*held);
-    }
-    StartOnTheFirstRow(list, wasEmpty); // once sorted: the first row, not the first item read
+    FChooser.AddItems(*held, 0, held->Count());
 }
 
 // The title line keeps its place after the end (the final count, or the title asked for): the
@@ -242,6 +212,5 @@ std::string ItemFeed::ProgressText() const {
 }
 
 void ItemFeed::SetTitleLine(const std::string& text) {
-    FChooser.SetTitle(text);
-    if (TSelectForm* form = FChooser.FormInstance()) form->title->SetCaption(text);
+    FChooser.SetStatusText(text);
 }

@@ -43,9 +43,7 @@ private:
     void TakeFirst(std::unique_ptr<TStringList>& batch, int first);
     int Needed(const TStringList& batch, int from) const;
     void Append(const TStringList& batch, int from, int count);
-    void AddToList(TListBox& list, const TStringList& items, int from, int count);
     void Hold(const TStringList& batch, int from, int count);
-    static void StartOnTheFirstRow(TListBox& list, bool wasEmpty);
     void MergeHeld();
     void Finish();
     std::string ProgressText() const;

@@ -17,8 +17,7 @@ void RunErrors::Report(TObject*, const std::exception& e) {
 
 void RunErrors::Fail(const std::string& message) {
     if (FMessage.empty()) FMessage = message;
-    if (TSelectForm* form = FChooser.FormInstance(); form && form->InModalRun())
-        form->SetModalResult(mrCancel);
+    if (FChooser.Running()) FChooser.Hide(); // the run ends; its error is raised after it
 }
 
 void RunErrors::ThrowIfFailed() const {

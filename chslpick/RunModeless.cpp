@@ -19,7 +19,7 @@ public:
     void DblClickItem(TObject*, int index, AnsiString itemstr) {
         try {
             if (FPrintIndex)
-                FOut.AddPosition(FChooser.FormInstance()->SelectList->Items()->Data(index));
+                FOut.AddPosition(FChooser.ItemDataAt(index));
             else
                 FOut.AddText(itemstr);
             FOut.Flush();
@@ -44,11 +44,8 @@ int RunModeless(TChooselet& chooser, const PickOptions& o, ChoiceWriter& out) {
     const ReaderWatch watch(STDOUT_FILENO);
     const RunTimeout timeout(chooser, o.TimeoutMs);
     chooser.Show();
-    while (!errors.Failed()) {
-        const TSelectForm* form = chooser.FormInstance();
-        if (!form || !form->Visible()) break;
+    while (!errors.Failed() && chooser.Showing())
         Application->HandleMessage();
-    }
     chooser.Hide();
     chooser.SetOnDblClickItem({});
     errors.ThrowIfFailed();

@@ -1,0 +1,87 @@
+// TChooselet: what a host that streams items needs while a window is up: items added to the
+// shown list, a status text on its title line, and word of its first paint.
+#include "Chslet/Chslet.h"
+
+#include "rtl/Exceptions.h"
+#include "rtl/Format.h"
+
+#include <memory>
+
+namespace chsl {
+
+namespace {
+
+// A range of source that AddRange would refuse, refused before the list changes at all.
+void CheckRange(const TStrings& source, int first, int count) {
+    if (first < 0 || first > source.Count())
+        throw EStringListError(Format(SysMsg::ListIndexError, {first}));
+    if (count < 0 || count > source.Count() - first)
+        throw EStringListError(Format(SysMsg::ListIndexError, {first + count}));
+}
+
+// Many items at once (a quarter of the list or more) are appended and the whole list sorted
+// once, which costs less than merging them in one by one; fewer are sorted and merged in.
+// Either way each item's state follows it to its place.
+void AddToSorted(TListBox& list, const TStrings& source, int first, int count) {
+    TStrings& items = *list.Items();
+    if (int64_t{count} * 4 < items.Count()) return items.AddRange(source, first, count);
+    list.SetSorted(false);
+    items.AddRange(source, first, count);
+    list.SetSorted(true);
+}
+
+} // namespace
+
+void TChooselet::AddItems(const TStrings& source, int first, int count) {
+    CheckRange(source, first, count);
+    TSelectForm* form = FFormInstance.Get();
+    if (!form) return FPickItems->AddRange(source, first, count);
+    TListBox& list = *form->SelectList;
+    const bool wasEmpty = list.Items()->Count() == 0;
+    if (list.Sorted())
+        AddToSorted(list, source, first, count);
+    else
+        list.Items()->AddRange(source, first, count);
+    // A window that came up empty starts on its first row once there is one, as a window
+    // built with items does (sorted: the first row, not the first item added).
+    if (wasEmpty && list.ItemIndex() < 0 && list.ViewCount() > 0)
+        list.SetItemIndex(list.ViewItem(0));
+}
+
+void TChooselet::SetStatusText(const AnsiString& text) {
+    FStatusText = text;
+    if (TSelectForm* form = FFormInstance.Get())
+        form->title->SetCaption(text.empty() ? FTitle : text);
+}
+
+bool TChooselet::Showing() const {
+    const TSelectForm* form = FFormInstance.Get();
+    return form && form->Visible();
+}
+
+TItemData TChooselet::ItemDataAt(int index) const {
+    const TSelectForm* form = FFormInstance.Get();
+    return (form ? *form->SelectList->Items() : *FPickItems).Data(index);
+}
+
+// The form's paint runs before its controls paint over it, so the event is queued: it runs
+// once the whole first picture is done. The window may be gone by then, or replaced.
+void TChooselet::WatchFirstPaint(TSelectForm& form) {
+    const TGuarded<TChooselet> self(this);
+    const TGuarded<TSelectForm> watched(&form);
+    auto queued = std::make_shared<bool>(false);
+    form.OnPaint = TNotifyEvent([self, watched, queued](TObject*) {
+        if (*queued) return;
+        *queued = true;
+        TApplication::QueueCall([self, watched] {
+            TSelectForm* painted = watched.Get();
+            if (!painted) return;
+            painted->OnPaint = TNotifyEvent();
+            TChooselet* chooser = self.Get();
+            if (chooser && chooser->FFormInstance.Get() == painted && chooser->FOnFirstPaint)
+                chooser->FOnFirstPaint(chooser);
+        });
+    });
+}
+
+} // namespace chsl
