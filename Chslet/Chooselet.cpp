@@ -1,4 +1,5 @@
 // TChooselet: construction, published properties and their write rules.
+#include "Chslet/ChooseletFields.h"
 #include "Chslet/Chslet.h"
 
 namespace chsl {
@@ -35,8 +36,8 @@ const TClassInfo& TChooselet::StaticClass() {
     return info;
 }
 
-// Every field starts at its declared default (Chslet.h).
-TChooselet::TChooselet(TComponent* owner) : TComponent(owner) {
+// Every field starts at its declared default (ChooseletFields.h).
+TChooselet::TChooselet(TComponent* owner) : TComponent(owner), F(std::make_unique<Fields>()) {
     InstallChslet();
 }
 
@@ -45,20 +46,226 @@ TChooselet::~TChooselet() {
 }
 
 void TChooselet::SetPickItems(const TStrings* value) {
-    if (value) FPickItems->Assign(*value);
+    if (value) F->PickItems->Assign(*value);
 }
 
 void TChooselet::SetWidth(int v) {
-    if (v > 180) FWidth = v;
+    if (v > 180) F->Width = v;
 }
 
 void TChooselet::SetHeight(int v) {
-    if (v > 180) FHeight = v;
+    if (v > 180) F->Height = v;
 }
 
 void TChooselet::SetFilterText(const AnsiString& v) {
-    FFilterText = v;
-    FFilterTextSet = true;
+    F->FilterText = v;
+    F->FilterTextSet = true;
+}
+
+// ---- property accessors ----
+
+TStringList* TChooselet::PickItems() const {
+    return F->PickItems.get();
+}
+
+const AnsiString& TChooselet::Caption() const {
+    return F->Caption;
+}
+
+void TChooselet::SetCaption(const AnsiString& v) {
+    F->Caption = v;
+}
+
+const AnsiString& TChooselet::Title() const {
+    return F->Title;
+}
+
+void TChooselet::SetTitle(const AnsiString& v) {
+    F->Title = v;
+}
+
+bool TChooselet::MultiSel() const {
+    return F->MultiSel;
+}
+
+void TChooselet::SetMultiSel(bool v) {
+    F->MultiSel = v;
+}
+
+bool TChooselet::AcceptDblClick() const {
+    return F->AcceptDblClick;
+}
+
+void TChooselet::SetAcceptDblClick(bool v) {
+    F->AcceptDblClick = v;
+}
+
+bool TChooselet::Sort() const {
+    return F->Sort;
+}
+
+void TChooselet::SetSort(bool v) {
+    F->Sort = v;
+}
+
+bool TChooselet::ShowTitle() const {
+    return F->ShowTitle;
+}
+
+void TChooselet::SetShowTitle(bool v) {
+    F->ShowTitle = v;
+}
+
+TButtonPosition TChooselet::ButtonPosition() const {
+    return F->ButtonPosition;
+}
+
+void TChooselet::SetButtonPosition(TButtonPosition v) {
+    F->ButtonPosition = v;
+}
+
+int TChooselet::Width() const {
+    return F->Width;
+}
+
+int TChooselet::Height() const {
+    return F->Height;
+}
+
+int TChooselet::TopPosition() const {
+    return F->TopPosition;
+}
+
+void TChooselet::SetTopPosition(int v) {
+    F->TopPosition = v;
+}
+
+int TChooselet::LeftPosition() const {
+    return F->LeftPosition;
+}
+
+void TChooselet::SetLeftPosition(int v) {
+    F->LeftPosition = v;
+}
+
+TDialogPosition TChooselet::DialogPosition() const {
+    return F->DialogPosition;
+}
+
+void TChooselet::SetDialogPosition(TDialogPosition v) {
+    F->DialogPosition = v;
+}
+
+const AnsiString& TChooselet::CancelCaption() const {
+    return F->CancelCaption;
+}
+
+void TChooselet::SetCancelCaption(const AnsiString& v) {
+    F->CancelCaption = v;
+}
+
+const AnsiString& TChooselet::OkCaption() const {
+    return F->OkCaption;
+}
+
+void TChooselet::SetOkCaption(const AnsiString& v) {
+    F->OkCaption = v;
+}
+
+bool TChooselet::Sizeable() const {
+    return F->Sizeable;
+}
+
+void TChooselet::SetSizeable(bool v) {
+    F->Sizeable = v;
+}
+
+bool TChooselet::ToolWindow() const {
+    return F->ToolWindow;
+}
+
+void TChooselet::SetToolWindow(bool v) {
+    F->ToolWindow = v;
+}
+
+bool TChooselet::ShowFilter() const {
+    return F->ShowFilter;
+}
+
+void TChooselet::SetShowFilter(bool v) {
+    F->ShowFilter = v;
+}
+
+bool TChooselet::EnterActivates() const {
+    return F->EnterActivates;
+}
+
+void TChooselet::SetEnterActivates(bool v) {
+    F->EnterActivates = v;
+}
+
+const TClickItemEvent& TChooselet::OnClickItem() const {
+    return F->OnClickItem;
+}
+
+void TChooselet::SetOnClickItem(const TClickItemEvent& v) {
+    F->OnClickItem = v;
+}
+
+const TDblClickItemEvent& TChooselet::OnDblClickItem() const {
+    return F->OnDblClickItem;
+}
+
+void TChooselet::SetOnDblClickItem(const TDblClickItemEvent& v) {
+    F->OnDblClickItem = v;
+}
+
+int TChooselet::ItemIndex() const {
+    return F->ItemIndex;
+}
+
+void TChooselet::SetItemIndex(int v) {
+    F->ItemIndex = v;
+}
+
+const AnsiString& TChooselet::SelectedItem() const {
+    return F->SelectedItem;
+}
+
+TStringList* TChooselet::SelectedItems() const {
+    return F->SelectedItems.get();
+}
+
+TItemData TChooselet::ItemData() const {
+    return F->ItemData;
+}
+
+const AnsiString& TChooselet::FilterText() const {
+    return F->FilterText;
+}
+
+TSelectForm* TChooselet::FormInstance() const {
+    return F->FormInstance.Get();
+}
+
+int TChooselet::BuildCount() const {
+    return F->BuildCount;
+}
+
+const AnsiString& TChooselet::StatusText() const {
+    return F->StatusText;
+}
+
+const TNotifyEvent& TChooselet::OnFirstPaint() const {
+    return F->OnFirstPaint;
+}
+
+void TChooselet::SetOnFirstPaint(const TNotifyEvent& v) {
+    F->OnFirstPaint = v;
+}
+
+bool TChooselet::Running() const {
+    return RunningForm() != nullptr;
 }
 
 } // namespace chsl

@@ -1,4 +1,5 @@
 // TChooselet: building the selection window and running it modally or modelessly.
+#include "Chslet/ChooseletFields.h"
 #include "Chslet/Chslet.h"
 #include "Chslet/Spacing.h"
 
@@ -23,61 +24,61 @@ TFormBorderStyle BorderStyleFor(bool toolWindow, bool sizeable) {
 } // namespace
 
 void TChooselet::BuildForm() {
-    if (FBuildCount > 0 && FFormInstance) return;
+    if (F->BuildCount > 0 && F->FormInstance) return;
     TComponent* owner = IsDesigning() ? static_cast<TComponent*>(Application) : Owner();
     auto* form = new TSelectForm(owner);
-    FFormInstance = form;
+    F->FormInstance = form;
 
-    form->SetWidth(FWidth);
-    form->SetHeight(FHeight);
-    form->MinTrackWidth = FWidth;
-    form->MinTrackHeight = FHeight;
-    form->CloseOnDblClick = FAcceptDblClick;
-    form->ButtonLayout = FButtonPosition;
+    form->SetWidth(F->Width);
+    form->SetHeight(F->Height);
+    form->MinTrackWidth = F->Width;
+    form->MinTrackHeight = F->Height;
+    form->CloseOnDblClick = F->AcceptDblClick;
+    form->ButtonLayout = F->ButtonPosition;
     form->Chooser = this;
-    form->EnterActivates = FEnterActivates;
+    form->SetEnterActivates(F->EnterActivates);
 
-    switch (FDialogPosition) {
+    switch (F->DialogPosition) {
     case fposCenter: // over the host's window when the chooser belongs to one
         form->SetPosition(dynamic_cast<THostWindow*>(owner) ? poOwnerFormCenter : poScreenCenter);
         break;
     case fposAbsolute:
-        form->SetTop(FTopPosition);
-        form->SetLeft(FLeftPosition);
+        form->SetTop(F->TopPosition);
+        form->SetLeft(F->LeftPosition);
         form->SetPosition(poDesigned);
         break;
     case fposDefault:
         form->SetPosition(poDefaultPosOnly);
         break;
     }
-    form->SetBorderStyle(BorderStyleFor(FToolWindow, FSizeable));
+    form->SetBorderStyle(BorderStyleFor(F->ToolWindow, F->Sizeable));
     (void)form->ClientRect(); // the window exists with its final frame before it is filled
 
     TListBox& list = *form->SelectList;
-    list.Items()->Assign(*FPickItems); // the description's list is empty: this appends them all
+    list.Items()->Assign(*F->PickItems); // the description's list is empty: this appends them all
 
-    form->SetCaption(FCaption);
-    form->okbtn->SetCaption(FOkCaption);
-    form->cancelbtn->SetCaption(FCancelCaption);
-    form->title->SetCaption(FStatusText.empty() ? FTitle : FStatusText);
+    form->SetCaption(F->Caption);
+    form->okbtn->SetCaption(F->OkCaption);
+    form->cancelbtn->SetCaption(F->CancelCaption);
+    form->title->SetCaption(F->StatusText.empty() ? F->Title : F->StatusText);
 
-    list.SetMultiSelect(FMultiSel);
-    list.SetSorted(FSort);
+    list.SetMultiSelect(F->MultiSel);
+    list.SetSorted(F->Sort);
 
     // The second item first, then the real start. The first assignment looks redundant but is
     // kept: with an ItemIndex the list does not hold, or in a multi-selection list, what the
     // list shows is the list box's answer to both assignments, and hosts rely on that. An
     // empty list ignores it.
     list.SetItemIndex(1);
-    if (list.Items()->Count() > 0) list.SetItemIndex(FItemIndex == -1 ? 0 : FItemIndex);
+    if (list.Items()->Count() > 0) list.SetItemIndex(F->ItemIndex == -1 ? 0 : F->ItemIndex);
 
     // Assistive technology announces the window as a dialog and names the list by the text
     // above it: the title, or the caption when no title is shown.
     form->SetDialogRole(true);
-    const bool titled = FShowTitle && !FTitle.empty();
-    list.SetAccessibleName(titled ? form->title->DisplayText() : FCaption);
+    const bool titled = F->ShowTitle && !F->Title.empty();
+    list.SetAccessibleName(titled ? form->title->DisplayText() : F->Caption);
 
-    if (!FShowTitle) {
+    if (!F->ShowTitle) {
         TLabel& t = *form->title;
         t.SetVisible(false);
         list.SetTop(list.Top() - t.Height() - kTitleGap);
@@ -85,21 +86,21 @@ void TChooselet::BuildForm() {
         list.SetLeft(kEdgeMargin);
     }
     // A start text set for this run is used once; any other run starts with an empty line.
-    const AnsiString startFilter = FFilterTextSet ? FFilterText : AnsiString();
-    FFilterTextSet = false;
-    if (FShowFilter) form->AddFilterLine(startFilter);
+    const AnsiString startFilter = F->FilterTextSet ? F->FilterText : AnsiString();
+    F->FilterTextSet = false;
+    if (F->ShowFilter) form->AddFilterLine(startFilter);
     form->ApplyButtonLayout();
-    if (FOnFirstPaint) WatchFirstPaint(*form);
-    ++FBuildCount;
+    if (F->OnFirstPaint) WatchFirstPaint(*form);
+    ++F->BuildCount;
 }
 
 void TChooselet::DestroyForm() {
-    delete FFormInstance.Get();
-    FFormInstance = nullptr;
+    delete F->FormInstance.Get();
+    F->FormInstance = nullptr;
 }
 
 TSelectForm* TChooselet::RunningForm() const {
-    TSelectForm* form = FFormInstance.Get();
+    TSelectForm* form = F->FormInstance.Get();
     return form && form->InModalRun() ? form : nullptr;
 }
 
@@ -110,16 +111,16 @@ int TChooselet::Execute() {
     TGuarded<TChooselet> self(this);
     TGuarded<TSelectForm> form;
     TScopeExit cleanup{[&] {
-        if (self && !form) form = FFormInstance.Get(); // a build that failed part-way
+        if (self && !form) form = F->FormInstance.Get(); // a build that failed part-way
         TSelectForm* built = form.Get();
-        if (self && (!FFormInstance || FFormInstance.Get() == built)) {
-            FFormInstance = nullptr;
-            FBuildCount = 0;
+        if (self && (!F->FormInstance || F->FormInstance.Get() == built)) {
+            F->FormInstance = nullptr;
+            F->BuildCount = 0;
         }
         delete built;
     }};
     BuildForm();
-    form = FFormInstance.Get();
+    form = F->FormInstance.Get();
     CHSL_ASSERT(form, "BuildForm leaves a built form or raises");
     const int result = form->ShowModal();
     if (self && form) CaptureResults(*form.Get());
@@ -130,27 +131,28 @@ int TChooselet::Execute() {
 // shows; a filter that hides every item leaves no current item. Hidden items keep their
 // selection, so a MultiSel choice gathered under several filters comes back whole.
 void TChooselet::CaptureResults(TSelectForm& form) {
-    FFilterText = form.filteredit ? form.filteredit->Text() : AnsiString();
+    F->FilterText = form.filteredit ? form.filteredit->Text() : AnsiString();
     TListBox& list = *form.SelectList;
-    FItemIndex = list.ItemIndex();
+    F->ItemIndex = list.ItemIndex();
     const int count = list.Items()->Count();
-    if (FItemIndex >= 0 && FItemIndex < count) {
-        FSelectedItem = list.Items()->Strings(FItemIndex);
-        FItemData = SendMessage(list.Handle(), LB_GETITEMDATA, static_cast<WPARAM>(FItemIndex), 0);
+    if (F->ItemIndex >= 0 && F->ItemIndex < count) {
+        F->SelectedItem = list.Items()->Strings(F->ItemIndex);
+        F->ItemData =
+            SendMessage(list.Handle(), LB_GETITEMDATA, static_cast<WPARAM>(F->ItemIndex), 0);
     }
-    if (FMultiSel && count > 0) {
-        FSelectedItems->Clear();
+    if (F->MultiSel && count > 0) {
+        F->SelectedItems->Clear();
         for (int i = 0; i < count; ++i)
             if (list.Selected(i))
-                FSelectedItems->AddData(list.Items()->StringView(i), list.Items()->Data(i));
+                F->SelectedItems->AddData(list.Items()->StringView(i), list.Items()->Data(i));
     }
 }
 
 void TChooselet::Show() {
     if (TSelectForm* running = RunningForm()) return running->Show(); // to the front only
     BuildForm();
-    CHSL_ASSERT(FFormInstance, "BuildForm leaves a built form or raises");
-    TSelectForm& form = *FFormInstance.Get();
+    CHSL_ASSERT(F->FormInstance, "BuildForm leaves a built form or raises");
+    TSelectForm& form = *F->FormInstance.Get();
     form.SetFormStyle(fsStayOnTop);
     form.Show();
 }
@@ -158,14 +160,14 @@ void TChooselet::Show() {
 // A window in a modal run is not destroyed under the run: the run ends (as the close box ends
 // it, unless a result is already set) and Execute destroys the window after capturing.
 void TChooselet::Hide() {
-    TSelectForm* running = FBuildCount > 0 ? RunningForm() : nullptr;
+    TSelectForm* running = F->BuildCount > 0 ? RunningForm() : nullptr;
     if (running) {
         if (running->ModalResult() == mrNone) running->SetModalResult(mrCancel);
-        FFormInstance = nullptr;
-    } else if (FBuildCount > 0) {
+        F->FormInstance = nullptr;
+    } else if (F->BuildCount > 0) {
         DestroyForm();
     }
-    FBuildCount = 0;
+    F->BuildCount = 0;
 }
 
 // Called by the destructor: a modal run of this chooser's window ends as cancelled.

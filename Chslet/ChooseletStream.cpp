@@ -1,5 +1,6 @@
 // TChooselet: what a host that streams items needs while a window is up: items added to the
 // shown list, a status text on its title line, and word of its first paint.
+#include "Chslet/ChooseletFields.h"
 #include "Chslet/Chslet.h"
 
 #include "rtl/Exceptions.h"
@@ -34,8 +35,8 @@ void AddToSorted(TListBox& list, const TStrings& source, int first, int count) {
 
 void TChooselet::AddItems(const TStrings& source, int first, int count) {
     CheckRange(source, first, count);
-    TSelectForm* form = FFormInstance.Get();
-    if (!form) return FPickItems->AddRange(source, first, count);
+    TSelectForm* form = F->FormInstance.Get();
+    if (!form) return F->PickItems->AddRange(source, first, count);
     TListBox& list = *form->SelectList;
     const bool wasEmpty = list.Items()->Count() == 0;
     if (list.Sorted())
@@ -49,19 +50,19 @@ void TChooselet::AddItems(const TStrings& source, int first, int count) {
 }
 
 void TChooselet::SetStatusText(const AnsiString& text) {
-    FStatusText = text;
-    if (TSelectForm* form = FFormInstance.Get())
-        form->title->SetCaption(text.empty() ? FTitle : text);
+    F->StatusText = text;
+    if (TSelectForm* form = F->FormInstance.Get())
+        form->title->SetCaption(text.empty() ? F->Title : text);
 }
 
 bool TChooselet::Showing() const {
-    const TSelectForm* form = FFormInstance.Get();
+    const TSelectForm* form = F->FormInstance.Get();
     return form && form->Visible();
 }
 
 TItemData TChooselet::ItemDataAt(int index) const {
-    const TSelectForm* form = FFormInstance.Get();
-    return (form ? *form->SelectList->Items() : *FPickItems).Data(index);
+    const TSelectForm* form = F->FormInstance.Get();
+    return (form ? *form->SelectList->Items() : *F->PickItems).Data(index);
 }
 
 // The form's paint runs before its controls paint over it, so the event is queued: it runs
@@ -78,8 +79,8 @@ void TChooselet::WatchFirstPaint(TSelectForm& form) {
             if (!painted) return;
             painted->OnPaint = TNotifyEvent();
             TChooselet* chooser = self.Get();
-            if (chooser && chooser->FFormInstance.Get() == painted && chooser->FOnFirstPaint)
-                chooser->FOnFirstPaint(chooser);
+            if (chooser && chooser->F->FormInstance.Get() == painted && chooser->F->OnFirstPaint)
+                chooser->F->OnFirstPaint(chooser);
         });
     });
 }

@@ -89,7 +89,8 @@ public:
     bool CloseOnDblClick = false;
     /// Enter on the list (or the filter line) acts as a double-click in a modeless window or
     /// one without buttons.
-    bool EnterActivates = false;
+    bool EnterActivates() const;
+    void SetEnterActivates(bool v);
 
     /// Places the list and the buttons for the current client size by ButtonLayout; the
     /// filter line, when there is one, as wide as the list.
@@ -120,6 +121,9 @@ private:
     void KeepFocusOnFilterLine();
     bool Sizeable() const;
     template <class E> void RaiseItemEvent(const E& (TChooselet::*event)() const);
+
+    struct Fields; ///< what the window holds beyond its described fields (SelectForm.cpp)
+    const std::unique_ptr<Fields> F;
 };
 
 // ---- the chooser ----
@@ -133,58 +137,58 @@ public:
     ~TChooselet() override;
 
     /// Published properties, in declared order.
-    TStringList* PickItems() const { return FPickItems.get(); }
+    TStringList* PickItems() const;
     /// Copies the given list's strings with their values; a null list is ignored.
     void SetPickItems(const TStrings* value);
-    const AnsiString& Caption() const { return FCaption; }
-    void SetCaption(const AnsiString& v) { FCaption = v; }
-    const AnsiString& Title() const { return FTitle; }
-    void SetTitle(const AnsiString& v) { FTitle = v; }
-    bool MultiSel() const { return FMultiSel; }
-    void SetMultiSel(bool v) { FMultiSel = v; }
-    bool AcceptDblClick() const { return FAcceptDblClick; }
-    void SetAcceptDblClick(bool v) { FAcceptDblClick = v; }
-    bool Sort() const { return FSort; }
-    void SetSort(bool v) { FSort = v; }
-    bool ShowTitle() const { return FShowTitle; }
-    void SetShowTitle(bool v) { FShowTitle = v; }
-    TButtonPosition ButtonPosition() const { return FButtonPosition; }
-    void SetButtonPosition(TButtonPosition v) { FButtonPosition = v; }
-    int Width() const { return FWidth; }
+    const AnsiString& Caption() const;
+    void SetCaption(const AnsiString& v);
+    const AnsiString& Title() const;
+    void SetTitle(const AnsiString& v);
+    bool MultiSel() const;
+    void SetMultiSel(bool v);
+    bool AcceptDblClick() const;
+    void SetAcceptDblClick(bool v);
+    bool Sort() const;
+    void SetSort(bool v);
+    bool ShowTitle() const;
+    void SetShowTitle(bool v);
+    TButtonPosition ButtonPosition() const;
+    void SetButtonPosition(TButtonPosition v);
+    int Width() const;
     void SetWidth(int v); ///< stores only values above 180
-    int Height() const { return FHeight; }
+    int Height() const;
     void SetHeight(int v); ///< stores only values above 180
-    int TopPosition() const { return FTopPosition; }
-    void SetTopPosition(int v) { FTopPosition = v; }
-    int LeftPosition() const { return FLeftPosition; }
-    void SetLeftPosition(int v) { FLeftPosition = v; }
-    TDialogPosition DialogPosition() const { return FDialogPosition; }
-    void SetDialogPosition(TDialogPosition v) { FDialogPosition = v; }
-    const AnsiString& CancelCaption() const { return FCancelCaption; }
-    void SetCancelCaption(const AnsiString& v) { FCancelCaption = v; }
-    const AnsiString& OkCaption() const { return FOkCaption; }
-    void SetOkCaption(const AnsiString& v) { FOkCaption = v; }
-    bool Sizeable() const { return FSizeable; }
-    void SetSizeable(bool v) { FSizeable = v; }
-    bool ToolWindow() const { return FToolWindow; }
-    void SetToolWindow(bool v) { FToolWindow = v; }
+    int TopPosition() const;
+    void SetTopPosition(int v);
+    int LeftPosition() const;
+    void SetLeftPosition(int v);
+    TDialogPosition DialogPosition() const;
+    void SetDialogPosition(TDialogPosition v);
+    const AnsiString& CancelCaption() const;
+    void SetCancelCaption(const AnsiString& v);
+    const AnsiString& OkCaption() const;
+    void SetOkCaption(const AnsiString& v);
+    bool Sizeable() const;
+    void SetSizeable(bool v);
+    bool ToolWindow() const;
+    void SetToolWindow(bool v);
     /// A filter line above the list: typing narrows the list to the items holding every
     /// space-separated word (case folded as Sort compares), in the order shown; Up, Down,
     /// PageUp, PageDown, Ctrl+Home and Ctrl+End move in the list while the line keeps the
     /// focus (Ctrl+Space toggles the current item under MultiSel; the line stands for the list
     /// in the tab order). The results still name items of the whole list. Stored only when
     /// true.
-    bool ShowFilter() const { return FShowFilter; }
-    void SetShowFilter(bool v) { FShowFilter = v; }
+    bool ShowFilter() const;
+    void SetShowFilter(bool v);
     /// Enter on the list of a modeless window (Show), or of a window without buttons, raises
     /// OnDblClickItem for the current item as a double-click does (with AcceptDblClick, a
     /// modal run without buttons then ends with mrOk). Stored only when true.
-    bool EnterActivates() const { return FEnterActivates; }
-    void SetEnterActivates(bool v) { FEnterActivates = v; }
-    const TClickItemEvent& OnClickItem() const { return FOnClickItem; }
-    void SetOnClickItem(const TClickItemEvent& v) { FOnClickItem = v; }
-    const TDblClickItemEvent& OnDblClickItem() const { return FOnDblClickItem; }
-    void SetOnDblClickItem(const TDblClickItemEvent& v) { FOnDblClickItem = v; }
+    bool EnterActivates() const;
+    void SetEnterActivates(bool v);
+    const TClickItemEvent& OnClickItem() const;
+    void SetOnClickItem(const TClickItemEvent& v);
+    const TDblClickItemEvent& OnDblClickItem() const;
+    void SetOnDblClickItem(const TDblClickItemEvent& v);
 
     /// Runs the dialog modally; returns its modal result (mrOk 1, mrCancel 2) and leaves the
     /// choice in the results. The window is destroyed on every path, errors included.
@@ -209,24 +213,24 @@ public:
     void BuildForm();
 
     /// Results of the last modal run.
-    int ItemIndex() const { return FItemIndex; }
+    int ItemIndex() const;
     /// The item the next build starts on (-1: the first).
-    void SetItemIndex(int v) { FItemIndex = v; }
-    const AnsiString& SelectedItem() const { return FSelectedItem; }
+    void SetItemIndex(int v);
+    const AnsiString& SelectedItem() const;
     /// Under MultiSel: the selected items in display order, each with its PickItems value.
-    TStringList* SelectedItems() const { return FSelectedItems.get(); }
-    TItemData ItemData() const { return FItemData; }
+    TStringList* SelectedItems() const;
+    TItemData ItemData() const;
 
     /// The filter line's text (ShowFilter); public, not published. Set before a run, it is the
     /// text that run starts with, already applied; only that run: the next build starts with
     /// an empty line unless it is set again. After a modal run: the text the line held at the
     /// end (empty without ShowFilter). A modeless window leaves it alone, as it leaves the
     /// results.
-    const AnsiString& FilterText() const { return FFilterText; }
+    const AnsiString& FilterText() const;
     void SetFilterText(const AnsiString& v);
 
-    TSelectForm* FormInstance() const { return FFormInstance.Get(); }
-    int BuildCount() const { return FBuildCount; }
+    TSelectForm* FormInstance() const;
+    int BuildCount() const;
 
     // ---- for a host that streams items in while a window is up (public, never stored) ----
 
@@ -240,13 +244,13 @@ public:
     /// The title line's text (shown with ShowTitle) in place of Title: at once in a built
     /// window, and in every window built while it is set; empty gives Title back.
     void SetStatusText(const AnsiString& text);
-    const AnsiString& StatusText() const { return FStatusText; }
+    const AnsiString& StatusText() const;
     /// Raised once for each built window, once its first paint is done (Sender: the
     /// chooser): work started then does not hold the window's first picture back.
-    const TNotifyEvent& OnFirstPaint() const { return FOnFirstPaint; }
-    void SetOnFirstPaint(const TNotifyEvent& v) { FOnFirstPaint = v; }
+    const TNotifyEvent& OnFirstPaint() const;
+    void SetOnFirstPaint(const TNotifyEvent& v);
     /// Whether Execute is running this chooser's window.
-    bool Running() const { return RunningForm() != nullptr; }
+    bool Running() const;
     /// Whether a built window is shown (the user may have closed a modeless one: it is
     /// hidden then, not destroyed).
     bool Showing() const;
@@ -262,37 +266,8 @@ private:
     void EndRunOnDestroy();
     void WatchFirstPaint(TSelectForm& form);
 
-    AnsiString FCaption;
-    AnsiString FTitle;
-    std::unique_ptr<TStringList> FPickItems = std::make_unique<TStringList>();
-    int FItemIndex = -1;
-    AnsiString FSelectedItem;
-    std::unique_ptr<TStringList> FSelectedItems = std::make_unique<TStringList>();
-    TButtonPosition FButtonPosition = bpBottom;
-    bool FMultiSel = false;
-    bool FSort = false;
-    bool FShowTitle = false;
-    TDialogPosition FDialogPosition = fposCenter;
-    bool FAcceptDblClick = false;
-    int FHeight = 270;
-    int FWidth = 280;
-    int FTopPosition = 0;
-    int FLeftPosition = 0;
-    AnsiString FCancelCaption = "Cancel";
-    AnsiString FOkCaption = "OK";
-    TItemData FItemData = 0;
-    bool FSizeable = false;
-    bool FToolWindow = false;
-    bool FShowFilter = false;
-    bool FEnterActivates = false;
-    AnsiString FFilterText;
-    bool FFilterTextSet = false; ///< FFilterText is the next build's start, not a run's result
-    TGuarded<TSelectForm> FFormInstance;
-    int FBuildCount = 0;
-    TClickItemEvent FOnClickItem;
-    TDblClickItemEvent FOnDblClickItem;
-    AnsiString FStatusText;
-    TNotifyEvent FOnFirstPaint;
+    struct Fields; ///< the chooser's state (ChooseletFields.h), kept out of the layout
+    const std::unique_ptr<Fields> F;
 };
 
 } // namespace chsl

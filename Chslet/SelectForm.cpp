@@ -21,12 +21,24 @@ const TClassInfo& TSelectForm::StaticClass() {
     return info;
 }
 
-TSelectForm::TSelectForm(TComponent* owner) : TForm(owner) {
+struct TSelectForm::Fields {
+    bool EnterActivates = false;
+};
+
+TSelectForm::TSelectForm(TComponent* owner) : TForm(owner), F(std::make_unique<Fields>()) {
     InstallChslet();
     InitFromDescription();
 }
 
 TSelectForm::~TSelectForm() = default;
+
+bool TSelectForm::EnterActivates() const {
+    return F->EnterActivates;
+}
+
+void TSelectForm::SetEnterActivates(bool v) {
+    F->EnterActivates = v;
+}
 
 void TSelectForm::okbtnClick(TObject*) {
     SetModalResult(mrOk);
@@ -53,7 +65,7 @@ void TSelectForm::SelectListClick(TObject*) {
 void TSelectForm::ActivateOnEnter(TMessage& message) {
     const bool onList = SelectList->Focused() || (filteredit && filteredit->Focused());
     const bool confirmsNothing = !InModalRun() || ButtonLayout == bpNone;
-    if (message.WParam != VK_RETURN || !EnterActivates || !onList || !confirmsNothing)
+    if (message.WParam != VK_RETURN || !F->EnterActivates || !onList || !confirmsNothing)
         return TForm::WndProc(message);
     message.Result = 1;
     SelectList->OnDblClick(SelectList); // may destroy this form: nothing touches it after

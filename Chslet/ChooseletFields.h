@@ -1,0 +1,45 @@
+#pragma once
+// The chooser's state behind its one private pointer, so that new properties change no layout
+// that a host program was compiled against. Internal: only the chooser's own sources include it.
+
+#include "Chslet/Chslet.h"
+
+#include <memory>
+
+namespace chsl {
+
+struct TChooselet::Fields {
+    AnsiString Caption;
+    AnsiString Title;
+    std::unique_ptr<TStringList> PickItems = std::make_unique<TStringList>();
+    int ItemIndex = -1;
+    AnsiString SelectedItem;
+    std::unique_ptr<TStringList> SelectedItems = std::make_unique<TStringList>();
+    TButtonPosition ButtonPosition = bpBottom;
+    bool MultiSel = false;
+    bool Sort = false;
+    bool ShowTitle = false;
+    TDialogPosition DialogPosition = fposCenter;
+    bool AcceptDblClick = false;
+    int Height = 270;
+    int Width = 280;
+    int TopPosition = 0;
+    int LeftPosition = 0;
+    AnsiString CancelCaption = "Cancel";
+    AnsiString OkCaption = "OK";
+    TItemData ItemData = 0;
+    bool Sizeable = false;
+    bool ToolWindow = false;
+    bool ShowFilter = false;
+    bool EnterActivates = false;
+    AnsiString FilterText;
+    bool FilterTextSet = false; ///< FilterText is the next build's start, not a run's result
+    TGuarded<TSelectForm> FormInstance;
+    int BuildCount = 0;
+    TClickItemEvent OnClickItem;
+    TDblClickItemEvent OnDblClickItem;
+    AnsiString StatusText;
+    TNotifyEvent OnFirstPaint;
+};
+
+} // namespace chsl
