@@ -21,6 +21,11 @@ constexpr int kRowHeight = 13;
 constexpr int kPutOff = 1 << 16;
 // How long the rest waits for the window's first paint at most.
 constexpr unsigned kPaintWaitMs = 300;
+// A producer that writes a line at a time (a slow find, a log) would have the window take
+// and repaint each line: after a batch this small, the next waits until this long after it,
+// so the list still changes ten times a second to the eye but costs a few repaints.
+constexpr int kTrickleBatch = 1024;
+constexpr unsigned kTrickleGapMs = 100;
 
 // "12,345 items".
 std::string CountText(int n) {
@@ -62,6 +67,11 @@ ItemFeed::ItemFeed(TChooselet& chooser, const PickOptions& options)
     FPaintTimer.SetEnabled(false);
     FPaintTimer.SetInterval(kPaintWaitMs);
     FPaintTimer.SetOnTimer(TNotifyEvent([this](TObject*) { ReadOn(); }));
+    FTrickleTimer.SetEnabled(false);
+    FTrickleTimer.SetOnTimer(TNotifyEvent([this](TObject*) {
+        FTrickleTimer.SetEnabled(false);
+        Deliver();
+    }));
 }
 
 ItemFeed::~ItemFeed() = default;
@@ -156,15 +166,34 @@ void ItemFeed::Deliver() {
         const std::unique_ptr<TStringList> rest = std::move(FPending);
         Append(*rest, FPendingFrom, rest->Count() - FPendingFrom);
     }
+    if (WaitForMore()) return;
     ItemStream::Taken t;
     if (!FStreamEnded) {
         t = FStream->Take();
+        if (t.Items) {
+            FLastTake = Clock::now();
+            FLastBatch = t.Items->Count() - (FCount - t.First);
+        }
         FStreamEnded = t.Ended;
         const int from = FCount - t.First; // the items it repeats, which are in already
         if (t.Items) Append(*t.Items, from, t.Items->Count() - from);
     }
     if (FStreamEnded) return Finish();
     if (t.Items && FProgress) SetTitleLine(ProgressText());
+}
+
+// After a small batch the next one waits, untaken, until kTrickleGapMs after it: the reader
+// gathers what comes meanwhile into one batch.
+bool ItemFeed::WaitForMore() {
+    if (FStreamEnded || FLastBatch >= kTrickleBatch) return false;
+    const auto since =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - FLastTake);
+    if (since.count() >= kTrickleGapMs) return false;
+    if (!FTrickleTimer.Enabled()) {
+        FTrickleTimer.SetInterval(kTrickleGapMs - static_cast<unsigned>(since.count()));
+        FTrickleTimer.SetEnabled(true);
+    }
+    return true;
 }
 
 // Appends count of the batch's items from `from` on.

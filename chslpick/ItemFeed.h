@@ -39,6 +39,7 @@ private:
     void AwaitFirstPaint();
     void ReadOn();
     void Deliver();
+    bool WaitForMore();
     int Screenful() const;
     void TakeFirst(std::unique_ptr<TStringList>& batch, int first);
     int Needed(const TStringList& batch, int from) const;
@@ -66,4 +67,8 @@ private:
     TTimer FMergeTimer{nullptr};
     bool FReadingOn = false; // the window was painted: the rest of the input comes
     TTimer FPaintTimer{nullptr};
+    // The last batch taken, when and how many new items: a small one makes the next wait.
+    std::chrono::steady_clock::time_point FLastTake;
+    int FLastBatch = 0;
+    TTimer FTrickleTimer{nullptr};
 };
