@@ -20,9 +20,26 @@ const TClassInfo& TEdit::StaticClass() {
     return info;
 }
 
-TEdit::TEdit(TComponent* owner) : TWinControl(owner) {
+struct TEdit::Fields {
+    AnsiString TextHint;
+    TGuarded<TListBox> ListBox;
+};
+
+TEdit::TEdit(TComponent* owner) : TWinControl(owner), F(std::make_unique<Fields>()) {
     SetTabStopDefault(true);
     SetBounds(0, 0, 121, 21);
+}
+
+const AnsiString& TEdit::TextHint() const {
+    return F->TextHint;
+}
+
+TListBox* TEdit::ListBox() const {
+    return F->ListBox.Get();
+}
+
+void TEdit::SetListBox(TListBox* v) {
+    F->ListBox = v;
 }
 
 TEdit::~TEdit() {
@@ -36,8 +53,8 @@ void TEdit::SetText(const AnsiString& v) {
 }
 
 void TEdit::SetTextHint(const AnsiString& v) {
-    if (v == FTextHint) return;
-    FTextHint = v;
+    if (v == F->TextHint) return;
+    F->TextHint = v;
     SyncPeer(TPeerSync::Caption);
 }
 

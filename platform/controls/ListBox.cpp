@@ -2,8 +2,10 @@
 #include "controls/StdCtrls.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Format.h"
+#include "rtl/RowFilter.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace chsl::controls {
 
@@ -119,8 +121,15 @@ const TClassInfo& TListBox::StaticClass() {
     return info;
 }
 
+struct TListBox::Fields {
+    AnsiString FilterText;
+    TRowFilter Filter;
+    std::optional<TStringsChange> ViewChange; ///< how the last change of the items moved the view
+};
+
 TListBox::TListBox(TComponent* owner)
-    : TWinControl(owner), FItems(std::make_unique<TListBoxStrings>(*this)) {
+    : TWinControl(owner), FItems(std::make_unique<TListBoxStrings>(*this)),
+      F(std::make_unique<Fields>()) {
     FItems->SetOnChange([this](const TStringsChange& c) { ItemsAnnounced(c); });
     SetTabStopDefault(true);
     SetBounds(0, 0, 121, 97);
@@ -128,6 +137,10 @@ TListBox::TListBox(TComponent* owner)
 
 TListBox::~TListBox() {
     DestroyPeer();
+}
+
+const AnsiString& TListBox::Filter() const {
+    return F->FilterText;
 }
 
 TStrings* TListBox::Items() const {
@@ -149,7 +162,7 @@ TListBoxPeer* TListBox::ListPeer() const {
 // ---- bookkeeping of the current item and the selection
 
 void TListBox::ItemsAltered(const TStringsChange& c, const std::vector<int>* order) {
-    FViewChange = FFilter.Follow(*FItems, c);
+    F->ViewChange = F->Filter.Follow(*FItems, c);
     switch (c.kind) {
     case TStringsChange::Inserted:
         if (FMultiSelect)
@@ -198,8 +211,8 @@ void TListBox::ItemsAnnounced(const TStringsChange& c) {
     if (!p) return;
     if (c.kind == TStringsChange::Reset)
         p->ItemsChanged(c);
-    else if (FViewChange)
-        p->ItemsChanged(*FViewChange);
+    else if (F->ViewChange)
+        p->ItemsChanged(*F->ViewChange);
 }
 
 void TListBox::SetItemIndex(int v) {
@@ -280,28 +293,28 @@ void TListBox::SetItemHeight(int v) {
 // ---- the filtered view
 
 void TListBox::SetFilter(const AnsiString& text) {
-    if (text == FFilterText) return;
-    FFilterText = text;
-    const bool wasAll = FFilter.ShowsAll();
-    FFilter.Apply(*FItems, text);
-    if (wasAll && FFilter.ShowsAll()) return; // the view did not change
+    if (text == F->FilterText) return;
+    F->FilterText = text;
+    const bool wasAll = F->Filter.ShowsAll();
+    F->Filter.Apply(*FItems, text);
+    if (wasAll && F->Filter.ShowsAll()) return; // the view did not change
     KeepCurrentShown();
     SyncPeer(TPeerSync::View);
 }
 
 int TListBox::ViewCount() const {
-    return FFilter.ShowsAll() ? FItems->Count() : FFilter.Count();
+    return F->Filter.ShowsAll() ? FItems->Count() : F->Filter.Count();
 }
 
 int TListBox::ViewItem(int position) const {
     if (position < 0 || position >= ViewCount())
         throw EListError(Format(SysMsg::ListIndexError, {position}));
-    return FFilter.Row(position);
+    return F->Filter.Row(position);
 }
 
 int TListBox::ViewPosition(int item) const {
     if (item < 0 || item >= FItems->Count()) return -1;
-    return FFilter.ShowsAll() ? item : FFilter.PositionOf(item);
+    return F->Filter.ShowsAll() ? item : F->Filter.PositionOf(item);
 }
 
 void TListBox::KeepCurrentShown() {

@@ -6,9 +6,9 @@
 #include "controls/Controls.h"
 #include "rtl/Export.h"
 #include "rtl/Namespaces.h"
-#include "rtl/RowFilter.h"
+#include "rtl/Strings.h"
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace chsl::controls {
@@ -113,7 +113,7 @@ public:
     /// filter (or a change of the items) that hides it makes the first shown item current, or
     /// none when no item is shown, and setting ItemIndex to a hidden item leaves -1. Hidden
     /// items keep their selection (MultiSelect).
-    const AnsiString& Filter() const { return FFilterText; }
+    const AnsiString& Filter() const;
     void SetFilter(const AnsiString& text);
     int ViewCount() const;
     /// The item shown at a position of the view; raises EListError "List index out of bounds
@@ -157,9 +157,8 @@ private:
     bool FMultiSelect = false;
     bool FExtendedSelect = true;
     int FItemHeight = 13;
-    AnsiString FFilterText;
-    TRowFilter FFilter;
-    std::optional<TStringsChange> FViewChange; ///< how the last change of the items moved the view
+    struct Fields; ///< the filtered view and what comes beyond the fields above (ListBox.cpp)
+    const std::unique_ptr<Fields> F;
 };
 
 /// A line of text for the user to edit. Text is the model's: setting it from code raises no
@@ -178,12 +177,12 @@ public:
     void SetText(const AnsiString& v);
     /// Shown greyed while the line is empty; also the line's accessible name, as for a line
     /// whose only label is its hint.
-    const AnsiString& TextHint() const { return FTextHint; }
+    const AnsiString& TextHint() const;
     void SetTextHint(const AnsiString& v);
     /// The list box that takes the moving keys; null: none. It reads null once the list box is
     /// destroyed.
-    TListBox* ListBox() const { return FListBox.Get(); }
-    void SetListBox(TListBox* v) { FListBox = v; }
+    TListBox* ListBox() const;
+    void SetListBox(TListBox* v);
 
     TNotifyEvent OnChange;
 
@@ -198,8 +197,8 @@ protected:
 
 private:
     AnsiString FText;
-    AnsiString FTextHint;
-    TGuarded<TListBox> FListBox;
+    struct Fields; ///< the hint, the list box, what comes later (Edit.cpp)
+    const std::unique_ptr<Fields> F;
 };
 
 } // namespace chsl::controls
