@@ -2,8 +2,8 @@
 # flags: a public header that needs a header which is not installed fails here.
 #   PREFIX  the installation    WORK  a scratch folder    CXX  the compiler
 include(${CMAKE_CURRENT_LIST_DIR}/Run.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/PkgConfigFlags.cmake)
 file(REMOVE_RECURSE ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/PkgConfigFlags.cmake)
 file(GLOB_RECURSE headers RELATIVE ${PREFIX}/include ${PREFIX}/include/*.h)
 list(SORT headers)
 set(text "")

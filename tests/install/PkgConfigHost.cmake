@@ -4,9 +4,9 @@
 #   SOURCE  the project's sources     PREFIX  the installation     WORK  a scratch folder
 #   CXX     the compiler              FLAGS   extra compile and link flags
 include(${CMAKE_CURRENT_LIST_DIR}/Run.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/PkgConfigFlags.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+include(${CMAKE_CURRENT_LIST_DIR}/PkgConfigFlags.cmake)
 run(${PREFIX}/bin/chslpick --version)
 expect("${out}" "^chslpick [0-9.]+\n$" "installed chslpick")
 separate_arguments(extra UNIX_COMMAND "${FLAGS}")
