@@ -31,6 +31,11 @@ function(chsl_install_interface export component)
             DESTINATION ${CHSL_INCLUDE_DIR}/${folder} ${where})
     endforeach()
     install(FILES ${PROJECT_SOURCE_DIR}/Chslet/Chslet.h DESTINATION ${CHSL_INCLUDE_DIR} ${where})
+    foreach(header ${CHSL_CHOOSER_PUBLIC_HEADERS})
+        get_filename_component(folder ${header} DIRECTORY)
+        install(FILES ${PROJECT_SOURCE_DIR}/Chslet/${header}
+            DESTINATION ${CHSL_INCLUDE_DIR}/${folder} ${where})
+    endforeach()
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/forward/Chslet.h
         DESTINATION ${CHSL_INCLUDE_DIR}/Chslet ${where})
     install(EXPORT ${export} NAMESPACE Chslet:: DESTINATION ${CHSL_CMAKE_DIR} ${where})

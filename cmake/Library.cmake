@@ -4,18 +4,19 @@
 # -DBUILD_SHARED_LIBS=OFF it stands for the static layers and the start-up object instead; a
 # shared build has that static form too (libchslet_static), installed only on request
 # (cmake/Install.cmake), so the static installation is made of the same archives.
-set(chsl_layers Chslet platform_qt platform_core)
+set(chsl_layers Chslet_qt Chslet platform_qt platform_core)
 list(JOIN chsl_layers "," chsl_layer_items)
 set_target_properties(platform_core PROPERTIES OUTPUT_NAME chslet_core)
 set_target_properties(platform_qt PROPERTIES OUTPUT_NAME chslet_qt)
 set_target_properties(Chslet PROPERTIES OUTPUT_NAME chslet_chooser EXPORT_NAME chooser)
+set_target_properties(Chslet_qt PROPERTIES OUTPUT_NAME chslet_chooser_qt EXPORT_NAME chooser_qt)
 set_target_properties(Chslet_startup PROPERTIES EXPORT_NAME startup)
 
 # The static form of Chslet::Chslet: the layers and the start-up object. A linker keeps an
 # object file it is given, so the start-up call reaches every program.
 function(chsl_static_library target)
     add_library(${target} INTERFACE)
-    target_link_libraries(${target} INTERFACE Chslet
+    target_link_libraries(${target} INTERFACE Chslet_qt Chslet
         $<BUILD_INTERFACE:$<TARGET_OBJECTS:Chslet_startup>>
         $<INSTALL_INTERFACE:$<TARGET_OBJECTS:Chslet::startup>>)
     set_target_properties(${target} PROPERTIES EXPORT_NAME Chslet)

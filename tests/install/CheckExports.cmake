@@ -10,10 +10,11 @@ set(exported
     "T chsl::TSelectForm::StaticClass\\(\\)" "T chsl::classes::ReadNewComponent\\("
     "T chsl_assert_failed\\(" "B chsl::controls::Application"
     "typeinfo for chsl::rtl::EReadError" "typeinfo for chsl::controls::TForm"
-    "T chsl::qt::HostWindow\\(QWidget" "typeinfo for chsl::controls::THostWindow")
+    "T chsl::qt::HostWindow\\(QWidget" "typeinfo for chsl::controls::THostWindow"
+    "T chsl::qt::getItem\\(QWidget" "T chsl::qt::getItems\\(QWidget")
 set(hidden QtFormPeer QtListBoxPeer QtButtonPeer QtLabelPeer QtListModel QtUniformListView
     QtPaintContext TDfmObject ParseDfm PrintDfm TFoldTable TStringEntry TTextBlocks
-    SortStringEntries RegisterControlClasses TQtHostWindow QtHostLink QtFormAccessible)
+    SortStringEntries RegisterControlClasses TQtHostWindow QtHostLink QtFormAccessible TOneCall LabelText)
 foreach(pattern ${exported})
     if(NOT symbols MATCHES "${pattern}")
         message(FATAL_ERROR "not exported: ${pattern}")
