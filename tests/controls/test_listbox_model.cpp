@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -84,6 +85,51 @@ TEST(ListBoxModel, InsertAndDeleteMoveTheCurrentItemWithItsEntry) {
     lb.Items()->Clear();
     EXPECT_EQ(lb.ItemIndex(), -1);
 }
+
+// A change one row before, at, or one row after the current item ("c", row 2 of a..e): the
+// current item stays the same item, and a new item is neither current nor selected; deleting
+// the current item leaves none.
+struct AroundCase {
+    const char* proves;
+    bool multiSelect;
+    std::function<void(TStrings&)> change;
+    int current; // -1: none
+};
+[[maybe_unused]] void PrintTo(const AroundCase& c, std::ostream* os) {
+    *os << c.proves;
+}
+
+class ChangeAroundTheCurrentItem : public ::testing::TestWithParam<AroundCase> {};
+
+TEST_P(ChangeAroundTheCurrentItem, KeepsThatItemCurrent) {
+    const AroundCase& c = GetParam();
+    TListBox lb(nullptr);
+    lb.Items()->SetTexts({"a", "b", "c", "d", "e"});
+    lb.SetItemIndex(2);
+    lb.SetMultiSelect(c.multiSelect); // the current item is selected too
+    c.change(*lb.Items());
+    EXPECT_EQ(lb.ItemIndex(), c.current);
+    if (c.current >= 0) {
+        EXPECT_EQ(lb.Items()->Strings(c.current), "c");
+    }
+    EXPECT_EQ(lb.SelCount(), c.current >= 0 ? 1 : 0);
+    for (int i = 0; i < lb.Items()->Count(); ++i)
+        EXPECT_EQ(lb.Selected(i), i == c.current) << "row " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChangeAroundTheCurrentItem,
+    ::testing::Values(
+        AroundCase{"InsertBefore", false, [](TStrings& s) { s.Insert(1, "new"); }, 3},
+        AroundCase{"InsertAtItsRow", false, [](TStrings& s) { s.Insert(2, "new"); }, 3},
+        AroundCase{"InsertAtItsRowMultiSelect", true, [](TStrings& s) { s.Insert(2, "new"); }, 3},
+        AroundCase{"InsertAfter", false, [](TStrings& s) { s.Insert(3, "new"); }, 2},
+        AroundCase{"InsertAfterMultiSelect", true, [](TStrings& s) { s.Insert(3, "new"); }, 2},
+        AroundCase{"DeleteJustBefore", false, [](TStrings& s) { s.Delete(1); }, 1},
+        AroundCase{"DeleteJustBeforeMultiSelect", true, [](TStrings& s) { s.Delete(1); }, 1},
+        AroundCase{"DeleteIt", false, [](TStrings& s) { s.Delete(2); }, -1},
+        AroundCase{"DeleteJustAfter", false, [](TStrings& s) { s.Delete(3); }, 2}),
+    [](const auto& p) { return std::string(p.param.proves); });
 
 TEST(ListBoxModel, MultiSelectKeepsSelectionApartFromTheCurrentItem) {
     TListBox lb(nullptr);

@@ -107,6 +107,24 @@ TEST_F(ListBoxPeer, ChangesFromCodeReachTheViewAndNotifyNothing) {
     EXPECT_TRUE(form->events.empty());
 }
 
+// An item inserted at the current item's row comes before it: the view's current row moves on
+// with its item, in both selection modes, and the new row is neither current nor selected.
+TEST_F(ListBoxPeer, AnItemInsertedAtTheCurrentRowLeavesTheCurrentItemCurrent) {
+    for (const bool multi : {false, true}) {
+        SCOPED_TRACE(multi ? "multi-select" : "single");
+        list->SetItemIndex(2);       // Ferrari
+        list->SetMultiSelect(multi); // which is then selected too
+        list->Items()->Insert(2, "Alfa Romeo");
+        EXPECT_EQ(list->ItemIndex(), 3);
+        EXPECT_EQ(CurrentRow(view), 3);
+        EXPECT_EQ(view->currentIndex().data().toString(), QStringLiteral("Ferrari"));
+        EXPECT_EQ(SelectedRows(view), (std::vector<int>{3}));
+        EXPECT_EQ(SelectedRows(view), ModelSelectedRows());
+        list->Items()->Delete(2);
+    }
+    EXPECT_TRUE(form->events.empty());
+}
+
 TEST_F(ListBoxPeer, ExtendedSelectionFollowsShiftAndCtrl) {
     list->SetMultiSelect(true);
     EXPECT_EQ(view->selectionMode(), QAbstractItemView::ExtendedSelection);
