@@ -180,6 +180,44 @@ TEST(DfmText, ReadsEachKindOfValue) {
     }
 }
 
+// #N below 256 is that byte; from 256 it is the code point in UTF-8, whose length changes at
+// U+0800 and U+10000, around the surrogates that have no UTF-8 form.
+TEST(DfmText, ReadsCharacterCodesOnBothSidesOfEachBoundary) {
+    struct Case {
+        const char* name;
+        const char* code;
+        std::string bytes; // empty: refused
+    };
+    const Case cases[] = {
+        {"last ASCII byte", "#127", "\x7F"},
+        {"first byte above ASCII", "#128", "\x80"},
+        {"last byte", "#255", "\xFF"},
+        {"first code point", "#256", "\xC4\x80"},
+        {"last of two bytes", "#2047", "\xDF\xBF"},
+        {"first of three bytes", "#2048", "\xE0\xA0\x80"},
+        {"last before the surrogates", "#55295", "\xED\x9F\xBF"},
+        {"first surrogate", "#55296", ""},
+        {"last surrogate", "#57343", ""},
+        {"first after the surrogates", "#57344", "\xEE\x80\x80"},
+        {"last of three bytes", "#65535", "\xEF\xBF\xBF"},
+        {"first of four bytes", "#65536", "\xF0\x90\x80\x80"},
+        {"last code point", "#1114111", "\xF4\x8F\xBF\xBF"},
+        {"first above Unicode", "#1114112", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = WithProperty("'<'"s + c.code + "'>'");
+        if (c.bytes.empty()) {
+            EXPECT_EQ(ErrorOf(text), "Line 2, A.P: Invalid character code");
+            continue;
+        }
+        const TDfmObject root = ParseDfm(text);
+        ASSERT_EQ(root.properties.size(), 1u);
+        EXPECT_EQ(root.properties[0].value.kind, TDfmValue::String);
+        EXPECT_EQ(root.properties[0].value.text, "<" + c.bytes + ">");
+    }
+}
+
 TEST(DfmText, AcceptsTheVariantsOfTheLayout) {
     struct Case {
         const char* name;
@@ -336,6 +374,16 @@ TEST(DfmText, PrintsEachValueCanonicallyAndReadsItBack) {
         {"surrogate sequence as bytes", Str("\xED\xA0\x80"), "#237#160#128"},
         {"cut sequence as bytes", Str("\xE2\x82x"), "#226#130'x'"},
         {"sequence above Unicode as bytes", Str("\xF4\x90\x80\x80"), "#244#144#128#128"},
+        {"first two-byte sequence raw", Str("\xC2\x80"), "'\xC2\x80'"},
+        {"overlong two-byte sequence as bytes", Str("\xC1\xBF"), "#193#191"},
+        {"first three-byte sequence raw", Str("\xE0\xA0\x80"), "'\xE0\xA0\x80'"},
+        {"overlong three-byte sequence as bytes", Str("\xE0\x9F\xBF"), "#224#159#191"},
+        {"sequences beside the surrogates raw", Str("\xED\x9F\xBF\xEE\x80\x80"),
+         "'\xED\x9F\xBF\xEE\x80\x80'"},
+        {"last surrogate as bytes", Str("\xED\xBF\xBF"), "#237#191#191"},
+        {"first four-byte sequence raw", Str("\xF0\x90\x80\x80"), "'\xF0\x90\x80\x80'"},
+        {"overlong four-byte sequence as bytes", Str("\xF0\x8F\xBF\xBF"), "#240#143#191#191"},
+        {"last code point raw", Str("\xF4\x8F\xBF\xBF"), "'\xF4\x8F\xBF\xBF'"},
         {"smallest integer", Int(std::numeric_limits<int64_t>::min()), "-9223372036854775808"},
         {"whole float keeps a fraction", Flt(2.0), "2.0"},
         {"negative zero", Flt(-0.0), "-0.0"},

@@ -150,6 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "Line 3, Gadget1.Size: Value out of range"},
         BadCase{"DesignPositionBeyondInt", "    Left = 2147483648",
                 "Line 3, Gadget1.Left: Value out of range"},
+        BadCase{"IntegerJustAboveInt", "    Size = 2147483648",
+                "Line 3, Gadget1.Size: Value out of range"},
+        BadCase{"IntegerJustBelowInt", "    Size = -2147483649",
+                "Line 3, Gadget1.Size: Value out of range"},
+        BadCase{"DesignPositionJustBelowInt", "    Top = -2147483649",
+                "Line 3, Gadget1.Top: Value out of range"},
         BadCase{"UnpublishedMethod", "    OnChange = Reformat",
                 "Line 3, Gadget1.OnChange: Method Reformat not found in TTestRoot"},
         BadCase{"MethodOfTheWrongShape", "    OnChange = GadgetPick",
@@ -161,6 +167,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnterminatedString", "    Caption = 'abc",
                 "Line 3, Gadget1.Caption: Unterminated string"}),
     [](const testing::TestParamInfo<BadCase>& i) { return i.param.name; });
+
+// The ends of int itself read (the errors above hold one beyond them).
+TEST(Reader, IntegersAtTheEndsOfIntAreRead) {
+    TTestRoot root(nullptr);
+    ReadComponent(root, "object Root: TTestRoot\n  object Gadget1: TGadget\n"
+                        "    Size = 2147483647\n    Left = -2147483648\n    Top = 2147483647\n"
+                        "  end\nend\n");
+    ASSERT_NE(root.Gadget1, nullptr);
+    EXPECT_EQ(root.Gadget1->Size(), 2147483647);
+    EXPECT_EQ(root.Gadget1->DesignLeft(), -2147483647 - 1);
+    EXPECT_EQ(root.Gadget1->DesignTop(), 2147483647);
+}
 
 TEST(Reader, DescriptionOfAnotherClassIsRefused) {
     TTestRoot root(nullptr);
