@@ -1,12 +1,15 @@
 // Reading items the list cannot show whole: an item wider than its row shows its text in a
 // tooltip (bounded for a very long item, markup shown as text), one that fits shows none;
 // control characters are shown and measured as their pictures, while sorting and filtering
-// use the bytes. (The chooser's tests hold the pictures against the bytes handed back.)
+// use the bytes; the shown text's and the tip's bounds hold exactly at their limits. (The
+// chooser's tests hold the pictures against the bytes handed back.)
 
 #include "support/Input.h"
 #include "support/Print.h"
 #include "support/WindowTest.h"
 #include "support/Windows.h"
+
+#include "qt/ItemText.h"
 
 #include <QtTest/QTest>
 
@@ -17,6 +20,7 @@
 #include <QToolTip>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -153,6 +157,100 @@ TEST_F(ItemTips, AMouseRestingOnAWideItemShowsItsTip) {
     QTest::mouseMove(WindowOf(*form), ItemPoint(*list, row));
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
     EXPECT_EQ(ShownTip(), QString::fromStdString(text));
+}
+
+// An item's bytes in storage of exactly their size, so that a read past the item's end is one
+// the address sanitizer sees (a std::string's storage goes on past its size).
+class ExactBytes {
+public:
+    explicit ExactBytes(const std::string& text)
+        : FData(std::make_unique<char[]>(text.size())), FSize(text.size()) {
+        std::copy(text.begin(), text.end(), FData.get());
+    }
+    std::string_view View() const { return {FData.get(), FSize}; }
+
+private:
+    std::unique_ptr<char[]> FData;
+    size_t FSize;
+};
+
+const QChar kEllipsis(0x2026);
+
+// Items of up to 4,096 bytes are shown whole; a longer one shows its first 4,096 bytes (back
+// to a character's start) and an ellipsis.
+TEST(ShownItemText, AnItemOfUpTo4096BytesIsShownWholeAndALongerOneCut) {
+    const std::string euro = "\xE2\x82\xAC";
+    struct Case {
+        const char* proves;
+        std::string item;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"OneByteShort", std::string(4095, 'x'), QString(4095, u'x')},
+        {"Exactly4096", std::string(4096, 'x'), QString(4096, u'x')},
+        {"Exactly4096EndingInACharacterOfThreeBytes", std::string(4093, 'x') + euro,
+         QString(4093, u'x') + QChar(0x20AC)},
+        {"OneByteOver", std::string(4097, 'x'), QString(4096, u'x') + kEllipsis},
+        {"OverWithACharacterAcrossTheCut", std::string(4094, 'x') + euro,
+         QString(4094, u'x') + kEllipsis},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proves);
+        const ExactBytes item(c.item);
+        EXPECT_EQ(ShownItemText(item.View()), c.shown);
+    }
+}
+
+// The tip's text as its lines of plain text.
+QStringList TipLines(std::string_view item) {
+    return QTextDocumentFragment::fromHtml(ItemTipText(item)).toPlainText().split(u'\n');
+}
+
+// A tip holds at most 2,000 characters (then an ellipsis), in lines of at most 100 that break
+// after a space in the line's second half, and never inside a surrogate pair.
+TEST(ItemTipText, KeepsItsBoundsExactly) {
+    const std::string face = "\xF0\x9F\x98\x80"; // U+1F600, two UTF-16 units
+    const QString faceText = QString::fromUtf8(face);
+    const auto xs = [](qsizetype n) { return QString(n, u'x'); };
+    struct Case {
+        const char* proves;
+        std::string item;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"ALineOf100", std::string(100, 'x'), {xs(100)}},
+        {"ALineOf101", std::string(101, 'x'), {xs(100), xs(1)}},
+        {"ASpaceAtTheLinesHalfBreaksAfterIt",
+         std::string(50, 'x') + " " + std::string(60, 'x'),
+         {xs(50) + u' ', xs(60)}},
+        {"ASpaceJustBeforeTheHalfIsPassedOver",
+         std::string(49, 'x') + " " + std::string(61, 'x'),
+         {xs(49) + u' ' + xs(50), xs(11)}},
+        {"ALineNeverEndsInsideAPair", std::string(99, 'x') + face + "x", {xs(99), faceText + u'x'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proves);
+        EXPECT_EQ(TipLines(ExactBytes(c.item).View()), c.lines);
+    }
+
+    struct LengthCase {
+        const char* proves;
+        std::string item;
+        QString text; // the tip's lines joined
+    };
+    const LengthCase lengths[] = {
+        {"Exactly2000Characters", std::string(2000, 'x'), xs(2000)},
+        {"OneCharacterOver", std::string(2001, 'x'), xs(2000) + kEllipsis},
+        {"APairEndingAt2000", std::string(1998, 'x') + face, xs(1998) + faceText},
+        {"APairAcrossTheCut", std::string(1999, 'x') + face, xs(1999) + kEllipsis},
+    };
+    for (const LengthCase& c : lengths) {
+        SCOPED_TRACE(c.proves);
+        const QStringList lines = TipLines(ExactBytes(c.item).View());
+        for (const QString& line : lines)
+            EXPECT_LE(line.size(), 100);
+        EXPECT_EQ(lines.join(QString()), c.text);
+    }
 }
 
 TEST_F(ItemTips, SortAndFilterUseTheBytesNotThePictures) {
