@@ -1,5 +1,6 @@
 // chslpick's command line: the options for scripts (--select-text, --timeout and the switches
-// whose meaning changed), as a table of arguments and what they ask for or why they are refused.
+// whose meaning changed) and each numeric option on both sides of its bounds, as a table of
+// arguments and what they ask for or why they are refused.
 
 #include "chslpick/Options.h"
 
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,6 +42,11 @@ void TimeoutIs(const PickOptions& o, unsigned ms) {
     EXPECT_EQ(*o.TimeoutMs, ms);
 }
 
+void PositionIs(const PickOptions& o, int left, int top) {
+    EXPECT_EQ(o.Position, fposAbsolute);
+    EXPECT_EQ(std::pair(o.Left, o.Top), std::pair(left, top));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, OptionsAccepted,
     ::testing::Values(
@@ -60,6 +67,30 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"TheLongestATimerCounts",
                  {"--timeout=2147483.647"},
                  [](auto& o) { TimeoutIs(o, 2147483647); }},
+        Accepted{"WidthAndHeightJustAbove180",
+                 {"--width=181", "--height", "181"},
+                 [](auto& o) { EXPECT_EQ(std::pair(o.Width, o.Height), std::pair(181, 181)); }},
+        Accepted{"WidthAndHeightAtTheLargestWindowSide",
+                 {"--width=32767", "--height=32767"},
+                 [](auto& o) { EXPECT_EQ(std::pair(o.Width, o.Height), std::pair(32767, 32767)); }},
+        Accepted{"PositionAtItsSmallest",
+                 {"--position=-32768,-32768"},
+                 [](auto& o) { PositionIs(o, -32768, -32768); }},
+        Accepted{"PositionAtItsLargest",
+                 {"--position=32767,32767"},
+                 [](auto& o) { PositionIs(o, 32767, 32767); }},
+        Accepted{"SelectTheFirst", {"--select=0"}, [](auto& o) { EXPECT_EQ(o.Select, 0); }},
+        Accepted{"SelectTheLargestPosition",
+                 {"--select=2147483647"},
+                 [](auto& o) { EXPECT_EQ(o.Select, 2147483647); }},
+        Accepted{
+            "MaxInputOfOneByte", {"--max-input=1"}, [](auto& o) { EXPECT_EQ(o.MaxInput, 1u); }},
+        Accepted{"MaxInputAtItsLargest",
+                 {"--max-input=1024G"},
+                 [](auto& o) { EXPECT_EQ(o.MaxInput, size_t{1} << 40); }},
+        Accepted{"MaxInputAtItsLargestInBytes",
+                 {"--max-input=1099511627776"},
+                 [](auto& o) { EXPECT_EQ(o.MaxInput, size_t{1} << 40); }},
         Accepted{"SelectTextKeepsItsBytes",
                  {"--select-text", "-x caf\xe9\r"},
                  [](auto& o) { EXPECT_EQ(o.SelectText, AnsiString("-x caf\xe9\r")); }},
@@ -98,6 +129,15 @@ TEST_P(OptionsRefused, WithTheirReason) {
     "--timeout=" v ": must be a number of seconds greater than 0, such as 10 or 0.5 (at most "     \
     "2147483.647)"
 
+#define CHSL_BAD_SIDE(arg) arg ": must be an integer greater than 180 (and at most 32767)"
+
+#define CHSL_BAD_POSITION(v)                                                                       \
+    "--position=" v ": expected center, default or X,Y with integers from -32768 to 32767"
+
+#define CHSL_BAD_SIZE(v)                                                                           \
+    "--max-input=" v ": must be a number of bytes from 1 to 1024G (K, M and G stand for KiB, MiB " \
+    "and GiB)"
+
 INSTANTIATE_TEST_SUITE_P(
     Table, OptionsRefused,
     ::testing::Values(
@@ -117,6 +157,24 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"TimeoutManyDigits",
                 {"--timeout=99999999999999999999"},
                 CHSL_BAD_TIMEOUT("99999999999999999999")},
+        Refused{"Width180", {"--width=180"}, CHSL_BAD_SIDE("--width=180")},
+        Refused{"Height180", {"--height", "180"}, CHSL_BAD_SIDE("--height=180")},
+        Refused{
+            "WidthAboveTheLargestWindowSide", {"--width=32768"}, CHSL_BAD_SIDE("--width=32768")},
+        Refused{
+            "HeightAboveTheLargestWindowSide", {"--height=32768"}, CHSL_BAD_SIDE("--height=32768")},
+        Refused{
+            "PositionXBelowItsSmallest", {"--position=-32769,0"}, CHSL_BAD_POSITION("-32769,0")},
+        Refused{"PositionYAboveItsLargest", {"--position=0,32768"}, CHSL_BAD_POSITION("0,32768")},
+        Refused{"SelectBelowTheFirst",
+                {"--select=-1"},
+                "--select=-1: must be an item's position, an integer from 0"},
+        Refused{"SelectBeyondTheLargestPosition",
+                {"--select=2147483648"},
+                "--select=2147483648: must be an item's position, an integer from 0"},
+        Refused{"MaxInputAGiBOver", {"--max-input=1025G"}, CHSL_BAD_SIZE("1025G")},
+        Refused{"MaxInputAMiBOver", {"--max-input=1048577M"}, CHSL_BAD_SIZE("1048577M")},
+        Refused{"MaxInputAByteOver", {"--max-input=1099511627777"}, CHSL_BAD_SIZE("1099511627777")},
         Refused{"TimeoutWithoutValue", {"--timeout"}, "option --timeout needs a value"},
         Refused{"SelectTextWithoutValue", {"--select-text"}, "option --select-text needs a value"},
         Refused{"SelectAndSelectText",
