@@ -324,4 +324,145 @@ TEST(ItemStream, AFileOverTheLimitIsRefusedUnread) {
     close(fd);
 }
 
+// Each input limit holds exactly: an input at a limit is read whole, one byte or one item more
+// is refused with the limit's message; from a pipe and from a file.
+struct LimitCase {
+    const char* name;
+    InputLimits limits;
+    std::string input;
+    const char* error; // null: read, as `items` items
+    int items;
+};
+[[maybe_unused]] void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class InputLimitAt : public ::testing::TestWithParam<std::tuple<LimitCase, bool>> {};
+
+TEST_P(InputLimitAt, ReadsUpToItAndRefusesOneMore) {
+    const auto& [c, fromFile] = GetParam();
+    const TempDir dir;
+    Pipe pipe;
+    int fd = pipe.Reader();
+    if (fromFile) {
+        std::ofstream(dir / "input") << c.input;
+        fd = open((dir / "input").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+    } else {
+        pipe.Write(c.input);
+        pipe.CloseWriter();
+    }
+    {
+        ItemStream stream(fd, '\n', c.limits, {});
+        try {
+            const std::vector<Item> items = TakeAll(stream);
+            EXPECT_EQ(c.error, nullptr) << "read " << items.size() << " items";
+            EXPECT_EQ(static_cast<int>(items.size()), c.items);
+        } catch (const EInput& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+    }
+    if (fromFile) close(fd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InputLimitAt,
+    ::testing::Combine(
+        ::testing::Values(
+            LimitCase{"ItemAtTheLimit", {.Item = 8}, "12345678\nab\n", nullptr, 2},
+            LimitCase{"LastItemAtTheLimit", {.Item = 8}, "ab\n12345678", nullptr, 2},
+            LimitCase{"ItemAByteOver",
+                      {.Item = 8},
+                      "123456789\nab\n",
+                      "an item over the limit of 8 bytes",
+                      0},
+            LimitCase{"LastItemAByteOver",
+                      {.Item = 8},
+                      "ab\n123456789",
+                      "an item over the limit of 8 bytes",
+                      0},
+            LimitCase{"ItemsAtTheLimit", {.Items = 3}, "a\nb\nc\n", nullptr, 3},
+            LimitCase{"ItemsAtTheLimitTheLastOpen", {.Items = 3}, "a\nb\nc", nullptr, 3},
+            LimitCase{
+                "AnItemOver", {.Items = 3}, "a\nb\nc\nd\n", "more items than the limit of 3", 0},
+            LimitCase{"AnItemOverTheLastOpen",
+                      {.Items = 3},
+                      "a\nb\nc\nd",
+                      "more items than the limit of 3",
+                      0},
+            LimitCase{"TotalAtTheLimit", {.Total = 16}, "1234567\n1234567\n", nullptr, 2},
+            LimitCase{"TotalAByteOver",
+                      {.Total = 16},
+                      "1234567\n1234567\nx",
+                      "input over the limit of 16 bytes in all (see --max-input)",
+                      0}),
+        ::testing::Bool()),
+    [](const auto& p) {
+        return std::string(std::get<0>(p.param).name) + (std::get<1>(p.param) ? "File" : "Pipe");
+    });
+
+// Takes until the end; the sizes of the items in input order (without the items a batch
+// repeats), so that very large items are not copied.
+std::vector<size_t> ItemSizes(ItemStream& stream) {
+    std::vector<size_t> sizes;
+    for (;;) {
+        ItemStream::Taken t = stream.Take(Clock::now() + kLong);
+        if (t.Items)
+            for (int i = static_cast<int>(sizes.size()) - t.First; i < t.Items->Count(); ++i)
+                sizes.push_back(t.Items->StringView(i).size());
+        if (t.Ended) return sizes;
+    }
+}
+
+// The real bound on one item: an item of exactly 256 MiB (a sparse file of zero bytes, so
+// quick to read) is read, one byte more is refused.
+TEST(ItemStream, AnItemOfExactly256MiBIsReadAndOneByteMoreRefused) {
+    for (const size_t size : {kMaxItemBytes, kMaxItemBytes + 1}) {
+        SCOPED_TRACE(size);
+        const TempDir dir;
+        const int fd = open((dir / "item").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(ftruncate(fd, static_cast<off_t>(size)), 0);
+        {
+            ItemStream stream(fd, '\n', InputLimits{}, {});
+            try {
+                EXPECT_EQ(ItemSizes(stream), std::vector<size_t>{size});
+                EXPECT_EQ(size, kMaxItemBytes) << "read";
+            } catch (const EInput& e) {
+                EXPECT_EQ(size, kMaxItemBytes + 1);
+                EXPECT_STREQ(e.what(), "an item over the limit of 268435456 bytes (256 MiB)");
+            }
+        }
+        close(fd);
+    }
+}
+
+// The real bound on the count: kMaxItems empty lines are read, one more is refused.
+TEST(ItemStream, ExactlyTheMostItemsAreReadAndOneMoreRefused) {
+    for (const size_t count : {kMaxItems, kMaxItems + 1}) {
+        SCOPED_TRACE(count);
+        const TempDir dir;
+        std::ofstream(dir / "items") << std::string(count, '\n');
+        const int fd = open((dir / "items").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        {
+            ItemStream stream(fd, '\n', InputLimits{}, {});
+            try {
+                size_t taken = 0;
+                for (bool ended = false; !ended;) {
+                    ItemStream::Taken t = stream.Take(Clock::now() + kLong);
+                    ended = t.Ended;
+                    if (t.Items) taken = static_cast<size_t>(t.First + t.Items->Count());
+                }
+                EXPECT_EQ(taken, kMaxItems);
+                EXPECT_EQ(count, kMaxItems) << "read";
+            } catch (const EInput& e) {
+                EXPECT_EQ(count, kMaxItems + 1);
+                EXPECT_STREQ(e.what(), "more items than the limit of 8388608");
+            }
+        }
+        close(fd);
+    }
+}
+
 } // namespace
