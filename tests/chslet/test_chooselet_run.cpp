@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,6 +137,38 @@ TEST(Modal, MultiSelectionIsCapturedInDisplayOrder) {
     });
     EXPECT_EQ(h.chooser->SelectedItems()->Texts(),
               (std::vector<AnsiString>{"Audi", "BMW", "Opel"}));
+}
+
+// One selected item is the choice even when the current item is another: Ctrl+click takes the
+// selection off the item it makes current, Ctrl+Down moves the current item alone.
+TEST(Modal, OneSelectedItemThatIsNotTheCurrentOneIsTheChoice) {
+    const std::pair<const char*, std::function<void(TSelectForm&)>> ways[] = {
+        {"CtrlClickedTwice",
+         [](TSelectForm& f) {
+             ClickItem(*f.SelectList, 3, Qt::ControlModifier); // Opel too
+             ClickItem(*f.SelectList, 3, Qt::ControlModifier); // and not any more
+         }},
+        {"CtrlDown",
+         [](TSelectForm& f) {
+             KeyTo(f, Qt::Key_Down, Qt::ControlModifier);
+             KeyTo(f, Qt::Key_Down, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& [name, moveOn] : ways) {
+        SCOPED_TRACE(name);
+        Host h; // Volvo, Audi, BMW, Opel
+        h.chooser->SetMultiSel(true);
+        ExecuteWith(*h.chooser, [&](TSelectForm& f) {
+            ClickItem(*f.SelectList, 1); // Audi
+            moveOn(f);
+            EXPECT_EQ(f.SelectList->SelCount(), 1);
+            ClickOn(*f.okbtn);
+        });
+        EXPECT_EQ(h.chooser->SelectedItems()->Texts(), (std::vector<AnsiString>{"Audi"}));
+        EXPECT_EQ(h.chooser->SelectedItems()->Data(0), 1001);
+        EXPECT_EQ(h.chooser->ItemIndex(), 3);
+        EXPECT_EQ(h.chooser->SelectedItem(), "Opel");
+    }
 }
 
 TEST(Modal, EmptyListLeavesTheEarlierResults) {

@@ -170,6 +170,8 @@ ROWS = [
     # Choosing.
     row("multi-shift-selected-items", ["--multi"], ABCD,
         [("key", "shift+Down"), ("key", "shift+Down"), ("key", "Return")], b"a\nb\nc\n"),
+    row("multi-one-selected-item-not-the-current-one", ["--multi"], ABCD,
+        [("click", 1), ("key", "ctrl+Down"), ("key", "ctrl+Down"), ("key", "Return")], b"b\n"),
     row("print-index-sorted", ["--print-index", "--sort"], b"pear\nApple\nbanana\nCherry\n",
         [("key", "Down"), ("key", "Down"), ("key", "Return")], b"3\n"),
     row("multi-print-index-sorted-repeated-texts", ["--multi", "--print-index", "--sort"],
