@@ -1,6 +1,8 @@
 # Installs libchslet, its public headers under include/chslet and the CMake package Chslet
-# (target Chslet::Chslet). Components: Runtime (the shared library), Development (headers,
-# CMake package, pkg-config file, the library's link name, static libraries); the programs
+# (target Chslet::Chslet). A host includes them as <chslet/Chslet.h>, <chslet/controls/Forms.h>
+# with only the folder above chslet/ on its include path (for /usr, none at all). Components:
+# Runtime (the shared library), Development (headers, CMake package, pkg-config file, the
+# library's link name, static libraries); the programs
 # install themselves as the components chslpick and demo. A shared build also offers the
 # static libraries as the component StaticDevelopment, left out of a plain install: what
 # Development holds in a static build, from the archives the shared library is made of.
@@ -8,9 +10,35 @@ include(CMakePackageConfigHelpers)
 set(CHSL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Chslet)
 set(CHSL_INCLUDE_DIR ${CMAKE_INSTALL_INCLUDEDIR}/chslet)
 
-# The tree's spelling, #include "Chslet/Chslet.h", kept for hosts written against it.
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/forward/Chslet.h
-    "#pragma once\n// The tree's spelling of <chslet/Chslet.h>.\n#include \"../Chslet.h\"\n")
+# The public headers as installed (cmake/InstalledHeaders.cmake): the tree's includes of each
+# other, "controls/Forms.h" through -I platform, become <chslet/controls/Forms.h>. Written in
+# the build when a header changes, into installed-headers/chslet.
+set(chsl_header_sources ${CHSL_PUBLIC_HEADERS})
+list(TRANSFORM chsl_header_sources PREPEND ${PROJECT_SOURCE_DIR}/platform/)
+set(chsl_chooser_spellings ${CHSL_CHOOSER_PUBLIC_HEADERS})
+list(TRANSFORM chsl_chooser_spellings PREPEND Chslet/)
+set(chsl_chooser_sources ${chsl_chooser_spellings})
+list(TRANSFORM chsl_chooser_sources PREPEND ${PROJECT_SOURCE_DIR}/)
+list(APPEND chsl_header_sources ${PROJECT_SOURCE_DIR}/Chslet/Chslet.h ${chsl_chooser_sources})
+set(chsl_header_spellings ${CHSL_PUBLIC_HEADERS} Chslet/Chslet.h ${chsl_chooser_spellings})
+set(chsl_header_names ${CHSL_PUBLIC_HEADERS} Chslet.h ${CHSL_CHOOSER_PUBLIC_HEADERS})
+set(chsl_header_stage ${CMAKE_CURRENT_BINARY_DIR}/installed-headers)
+set(chsl_installed_headers ${chsl_header_names})
+list(TRANSFORM chsl_installed_headers PREPEND ${chsl_header_stage}/chslet/)
+set(chsl_header_list ${CMAKE_CURRENT_BINARY_DIR}/installed-headers.cmake)
+file(CONFIGURE OUTPUT ${chsl_header_list} CONTENT [=[
+set(chsl_header_sources "@chsl_header_sources@")
+set(chsl_header_spellings "@chsl_header_spellings@")
+set(chsl_header_names "@chsl_header_names@")
+set(chsl_header_stage "@chsl_header_stage@")
+]=] @ONLY)
+add_custom_command(OUTPUT ${chsl_installed_headers}
+    COMMAND ${CMAKE_COMMAND} -DLIST=${chsl_header_list}
+        -P ${CMAKE_CURRENT_LIST_DIR}/InstalledHeaders.cmake
+    DEPENDS ${chsl_header_sources} ${chsl_header_list} ${CMAKE_CURRENT_LIST_DIR}/InstalledHeaders.cmake
+    COMMENT "The public headers as installed, including each other as <chslet/...>" VERBATIM)
+add_custom_target(chslet_installed_headers ALL DEPENDS ${chsl_installed_headers})
+
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/ChsletConfig.cmake.in [=[
 @PACKAGE_INIT@
 include(CMakeFindDependencyMacro)
@@ -24,20 +52,12 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/ChsletConfigVersion
 # as the component COMPONENT; further arguments (EXCLUDE_FROM_ALL) go to every install().
 function(chsl_install_interface export component)
     set(where COMPONENT ${component} ${ARGN})
-    # The platform's public headers (cmake/PublicHeaders.cmake), by layer folder.
-    foreach(header ${CHSL_PUBLIC_HEADERS})
+    # The public headers (cmake/PublicHeaders.cmake, and Chslet.h), by layer folder.
+    foreach(header ${chsl_header_names})
         get_filename_component(folder ${header} DIRECTORY)
-        install(FILES ${PROJECT_SOURCE_DIR}/platform/${header}
+        install(FILES ${chsl_header_stage}/chslet/${header}
             DESTINATION ${CHSL_INCLUDE_DIR}/${folder} ${where})
     endforeach()
-    install(FILES ${PROJECT_SOURCE_DIR}/Chslet/Chslet.h DESTINATION ${CHSL_INCLUDE_DIR} ${where})
-    foreach(header ${CHSL_CHOOSER_PUBLIC_HEADERS})
-        get_filename_component(folder ${header} DIRECTORY)
-        install(FILES ${PROJECT_SOURCE_DIR}/Chslet/${header}
-            DESTINATION ${CHSL_INCLUDE_DIR}/${folder} ${where})
-    endforeach()
-    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/forward/Chslet.h
-        DESTINATION ${CHSL_INCLUDE_DIR}/Chslet ${where})
     install(EXPORT ${export} NAMESPACE Chslet:: DESTINATION ${CHSL_CMAKE_DIR} ${where})
     set(chsl_targets_file ${export}.cmake)
     set(config ${CMAKE_CURRENT_BINARY_DIR}/${export}/ChsletConfig.cmake)

@@ -1,5 +1,6 @@
 # chslet.pc: `pkg-config --cflags --libs chslet` compiles and links a host without CMake. Qt comes
-# along through Requires. The static libraries list the layers; such a host calls
+# along through Requires. The headers are included as <chslet/...>: -I names the folder above
+# chslet/ (which pkg-config leaves out when it is /usr/include). The static libraries list the layers; such a host calls
 # InstallChslet() before it reads a description (the start-up object is CMake's alone).
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/chslet.pc.in [=[
 prefix=@CMAKE_INSTALL_PREFIX@
@@ -10,7 +11,7 @@ Name: chslet
 Description: A list chooser for Qt 6 Widgets programs: modal dialog or modeless list window
 Version: @PROJECT_VERSION@
 Requires: Qt6Widgets
-Cflags: -I${includedir} -I${includedir}/chslet
+Cflags: -I${includedir}
 Libs: -L${libdir} @chsl_pc_libs@
 ]=])
 

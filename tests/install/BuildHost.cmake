@@ -12,6 +12,8 @@ set(run_examples-qt-host chslet_qt_host --smoke)
 set(expect_examples-qt-host "^cancelled\n$")
 set(run_tests-install-host installed_host)
 set(expect_tests-install-host "^read TChooselet\nread TSelectForm\nread TLabel\n$")
+set(run_tests-install-own-headers own_headers_host)
+set(expect_tests-install-own-headers "^host: its own controls/Forms.h\nlibrary: TForm\n$")
 
 file(REMOVE_RECURSE ${WORK})
 run(${CMAKE_COMMAND} -S ${HOST} -B ${WORK} -G Ninja -DCMAKE_PREFIX_PATH=${PREFIX}

@@ -1,12 +1,10 @@
 // Reads descriptions that name the chooser's classes, in a program whose own code refers to none
 // of them (so a static link keeps only what the library registers itself), and prints the class
-// of each component made. Includes Qt through the package's dependency alone, and the chooser's
-// header in both spellings.
+// of each component made. Includes Qt through the package's dependency alone, and the library's
+// headers below chslet/.
 #include <QTimer>
 #include <chslet/Chslet.h>
-
-#include "Chslet/Chslet.h"
-#include "classes/Filer.h"
+#include <chslet/classes/Filer.h>
 
 #include <cstdio>
 #include <exception>
