@@ -19,6 +19,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPainter>
@@ -26,6 +27,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionSizeGrip>
+#include <QThread>
 
 #include <atomic>
 #include <vector>
@@ -66,7 +68,8 @@ public:
     }
     void HandleMessage() override {
         EnsureApplication();
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (!WaitAndProcess() && Application && !Application->Terminated())
+            Application->Terminate(); // QCoreApplication::exit ends the program as quit does
         DeleteDisposedWidgets();
     }
     void Wake() override {
@@ -131,9 +134,39 @@ public:
     void Shutdown() override { QtDispatch::Shutdown(); }
 
 private:
+    // Waits for events and processes them, as processEvents(WaitForMoreEvents) does, inside an
+    // event loop of its own: QCoreApplication::exit (unlike quit, which sends an event that
+    // QuitWatcher sees) only marks the running event loops as ended, so a loop of ours is how
+    // the wait learns of it. False when the program's event loops were told to exit, before the
+    // wait or during it. The loop ends itself when it is about to wait a second time; ending a
+    // loop wakes the event dispatcher, and the pass without waiting afterwards takes that
+    // wake-up, so the next wait waits.
+    static bool WaitAndProcess() {
+        bool endedHere = false;
+        {
+            QEventLoop loop;
+            const int level = QThread::currentThread()->loopLevel() + 1;
+            int waits = 0;
+            QObject::connect(QAbstractEventDispatcher::instance(),
+                             &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+                                 // A nested loop's waits (a message box's) are not ours.
+                                 if (QThread::currentThread()->loopLevel() != level) return;
+                                 if (++waits < 2 || endedHere) return;
+                                 endedHere = true;
+                                 loop.exit();
+                             });
+            // Entering a loop drops the quit requests posted from other threads; they are
+            // delivered first.
+            QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::Quit);
+            loop.exec();
+        }
+        if (endedHere) QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return endedHere;
+    }
+
     // Widgets disposed of inside a call into the model wait for deleteLater; with no such
-    // call under way none of them is inside an event any more. (The program never runs
-    // QEventLoop::exec, whose return would otherwise delete them.)
+    // call under way none of them is inside an event any more, so they go now. (Qt's own
+    // rules would keep some of them until the application's main loop returns.)
     static void DeleteDisposedWidgets() {
         if (!QtDispatch::Scope::Active())
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

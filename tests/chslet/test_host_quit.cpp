@@ -1,6 +1,7 @@
 // Quitting while Execute runs: the run ends with mrCancel and the host's own main loop ends
 // too, in a program on the platform (Application->Run) and in a plain Qt program
-// (QApplication::exec). Each case is a program of its own: a child process with a time limit.
+// (QApplication::exec), by quit or by exit. Each case is a program of its own: a child process
+// with a time limit.
 #include "support/Chooser.h"
 #include "support/Input.h"
 #include "support/Windows.h"
@@ -28,10 +29,8 @@ void PrintTo(const QuitRow& r, std::ostream* os) {
     *os << r.name;
 }
 
-// The host's main loop; Execute runs from a timer inside it. Returns once the loop ended.
-int RunHost(Host host, TChooselet*& chooser, const std::function<void()>& during) {
-    int result = -1;
-    const auto execute = [&] { result = ExecuteWith(*chooser, [&](TSelectForm&) { during(); }); };
+// The host's main loop; execute runs from a timer inside it. Returns once the loop ended.
+void RunHost(Host host, TChooselet*& chooser, const std::function<void()>& execute) {
     if (host == Host::Platform) {
         TForm* main = nullptr;
         Application->CreateForm(main);
@@ -48,7 +47,6 @@ int RunHost(Host host, TChooselet*& chooser, const std::function<void()>& during
         QTimer::singleShot(0, execute);
         if (QApplication::exec() != 0) std::exit(4);
     }
-    return result;
 }
 
 class HostQuit : public testing::TestWithParam<QuitRow> {};
@@ -58,7 +56,27 @@ TEST_P(HostQuit, EndsTheRunWithCancelAndTheHostsLoop) {
         {
             alarm(5); // before ExecuteWith would end the run: a hang fails by SIGALRM
             TChooselet* chooser = nullptr;
-            const int result = RunHost(GetParam().host, chooser, GetParam().quit);
+            int result = -1;
+            RunHost(GetParam().host, chooser, [&] {
+                result = ExecuteWith(*chooser, [](TSelectForm&) { GetParam().quit(); });
+            });
+            std::exit(result == mrCancel ? 0 : 10 + result);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// Asked to quit and then to run before the host's loop had its turn: the run ends at once, as
+// a Qt dialog's would.
+TEST_P(HostQuit, ARunAfterTheRequestEndsAtOnceWithCancel) {
+    EXPECT_EXIT(
+        {
+            alarm(5);
+            TChooselet* chooser = nullptr;
+            int result = -1;
+            RunHost(GetParam().host, chooser, [&] {
+                GetParam().quit();
+                result = chooser->Execute();
+            });
             std::exit(result == mrCancel ? 0 : 10 + result);
         },
         testing::ExitedWithCode(0), "");
@@ -70,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         QuitRow{"PlatformHostTerminate", Host::Platform, [] { Application->Terminate(); }},
         QuitRow{"PlatformHostQtQuit", Host::Platform, [] { QCoreApplication::quit(); }},
         QuitRow{"PlainQtHostTerminate", Host::PlainQt, [] { Application->Terminate(); }},
-        QuitRow{"PlainQtHostQtQuit", Host::PlainQt, [] { QCoreApplication::quit(); }}),
+        QuitRow{"PlainQtHostQtQuit", Host::PlainQt, [] { QCoreApplication::quit(); }},
+        QuitRow{"PlatformHostQtExit", Host::Platform, [] { QCoreApplication::exit(0); }},
+        QuitRow{"PlainQtHostQtExit", Host::PlainQt, [] { QCoreApplication::exit(0); }}),
     [](const testing::TestParamInfo<QuitRow>& i) { return i.param.name; });
 
 } // namespace
