@@ -17,10 +17,13 @@ public:
     ChoiceWriter(int fd, char terminator) : FFd(fd), FTerminator(terminator) {}
     void AddText(std::string_view text);
     void AddPosition(long long position);
-    // Writes everything added so far; raises EOutput on a write error.
+    // Writes everything added so far, waiting for a non-blocking descriptor to take it all;
+    // raises EOutput on a write error.
     void Flush();
 
 private:
+    void WaitWritable() const;
+
     int FFd;
     char FTerminator;
     std::string FPending;
