@@ -1,6 +1,7 @@
 // chsldemo: shows the chooser as a modal car dialog and as a modeless file list.
 // Usage: chsldemo [directory]   (the file list shows that directory's files; /etc by default)
 #include "chsldemo/Uchsl.h"
+#include "qt/QtWidgetset.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 1;
     }
+    chsl::qt::QuietQtMessages(); // a demonstration, not Qt's notes
     if (argc > 1) TForm1::SetListingDirectory(argv[1]);
     Application->Initialize();
     Application->CreateForm(Form1);

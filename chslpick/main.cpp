@@ -10,6 +10,7 @@
 #include "chslpick/PrepareWindowSystem.h"
 #include "chslpick/Run.h"
 #include "chslpick/StandardStreams.h"
+#include "qt/QtWidgetset.h"
 
 #include <unistd.h>
 
@@ -68,6 +69,7 @@ int Run(const ClosedStreams& closed, int argc, char** argv) {
 int main(int argc, char** argv) {
     // First of all, before anything opens a file.
     const ClosedStreams closed = PrepareStandardStreams();
+    chsl::qt::QuietQtMessages(); // standard error carries the one line of an error alone
     try {
         return Run(closed, argc, argv);
     } catch (const std::exception& e) {

@@ -13,4 +13,11 @@ namespace chsl::qt {
 /// arguments given to TApplication::Initialize or else with the program's name alone.
 CHSL_API void InstallQtWidgetset();
 
+/// Keeps Qt's own messages (its debug, information, warning and critical notes: a font without
+/// a feature, a platform plugin's remarks) off standard error, for a program whose standard
+/// error carries its own errors alone; a fatal message still shows. With the environment
+/// variable CHSL_QT_MESSAGES set (to anything but 0) it does nothing. A program that does not
+/// call it keeps Qt's own handling of messages, its own qWarning included.
+CHSL_API void QuietQtMessages();
+
 } // namespace chsl::qt

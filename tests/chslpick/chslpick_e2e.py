@@ -143,6 +143,10 @@ ROWS = [
         [("key", "Down"), ("key", "Return")], b"\xff\xfe\x80\n"),
     row("tab-and-control-bytes-kept", [], b"plain\na\tb\x01\x1b[0m\x7f\r\n",
         [("key", "Down"), ("key", "Return")], b"a\tb\x01\x1b[0m\x7f\r\n"),
+    # Qt's notes on a script its font cannot shape (Thaana here) stay off standard error.
+    row("qt-notes-stay-off-stderr", [], b"\xde\x80\n", [("key", "Return")], b"\xde\x80\n"),
+    row("qt-notes-stay-off-an-error-line", [], b"\xde\x80\n", [("key", "Return")],
+        stdout="broken", status=2, err=BROKEN_PIPE),
     row("final-line-without-newline", [], b"one\ntwo", [("key", "End"), ("key", "Return")],
         b"two\n"),
     row("nul-separated-in-and-out", ["-0"], b"one\0two\nlines\0three",
