@@ -15,8 +15,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QGlyphRun>
 #include <QHelpEvent>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <functional>
@@ -251,6 +253,26 @@ TEST(ItemTipText, KeepsItsBoundsExactly) {
             EXPECT_LE(line.size(), 100);
         EXPECT_EQ(lines.join(QString()), c.text);
     }
+}
+
+// The pictures are drawn, not shown as the boxes of missing glyphs: some installed font (one
+// the packages depend on) has them, and the list's font falls back to it.
+TEST_F(ItemTips, ThePicturesOfControlCharactersHaveGlyphs) {
+    list->Items()->Clear();
+    list->Items()->Add("\t\n\r\x7f");
+    const QStringList shown = RowsShown(view);
+    ASSERT_EQ(shown, QStringList{QString::fromUtf8("\u2409\u240A\u240D\u2421")});
+    QTextLayout layout(shown[0], view->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (const quint32 glyph : run.glyphIndexes()) {
+            ++glyphs;
+            EXPECT_NE(glyph, 0u) << "missing in " << run.rawFont().familyName().toStdString();
+        }
+    EXPECT_EQ(glyphs, 4);
 }
 
 TEST_F(ItemTips, SortAndFilterUseTheBytesNotThePictures) {
