@@ -37,8 +37,8 @@ TControl::~TControl() {
 void TControl::SetBounds(int left, int top, int width, int height) {
     left = ClampCoord(left);
     top = ClampCoord(top);
-    width = ClampCoord(width);
-    height = ClampCoord(height);
+    width = ClampSize(width);
+    height = ClampSize(height);
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
     StoreBounds(left, top, width, height);
     SyncPeer(TPeerSync::Bounds);
@@ -47,8 +47,8 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::StoreBounds(int left, int top, int width, int height) {
     FLeft = ClampCoord(left);
     FTop = ClampCoord(top);
-    FWidth = ClampCoord(width);
-    FHeight = ClampCoord(height);
+    FWidth = ClampSize(width);
+    FHeight = ClampSize(height);
     BoundsChanged();
 }
 

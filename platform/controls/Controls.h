@@ -35,7 +35,8 @@ public:
     void SetTop(int v) { SetBounds(FLeft, v, FWidth, FHeight); }
     void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
     void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
-    /// Each value is clamped to -MaxCoord..MaxCoord (see Coord.h).
+    /// The position is clamped to -MaxCoord..MaxCoord and the size to 0..MaxCoord (see
+    /// Coord.h): a negative width or height is none.
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
 

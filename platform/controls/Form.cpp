@@ -95,10 +95,11 @@ int TForm::ClientHeight() const {
     return std::max(0, Height() - f.Top - f.Bottom);
 }
 
+// A negative client size is none: the window is its frame alone.
 TSize TForm::OuterSize(int clientWidth, int clientHeight) const {
     const TRect f = FormFrame(FBorderStyle);
-    return {ClampCoord(int64_t{clientWidth} + f.Left + f.Right),
-            ClampCoord(int64_t{clientHeight} + f.Top + f.Bottom)};
+    return {ClampSize(int64_t{std::max(clientWidth, 0)} + f.Left + f.Right),
+            ClampSize(int64_t{std::max(clientHeight, 0)} + f.Top + f.Bottom)};
 }
 
 void TForm::SetClientSize(int width, int height) {

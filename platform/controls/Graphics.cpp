@@ -205,7 +205,7 @@ TSize TCanvas::TextExtent(const AnsiString& text) const {
 TSize TextExtentOf(const TFont& font, std::string_view text) {
     if (TWidgetset* ws = Widgetset()) {
         const TSize s = ws->TextExtent(font, text);
-        return {ClampCoord(s.cx), ClampCoord(s.cy)};
+        return {ClampSize(s.cx), ClampSize(s.cy)};
     }
     return NominalTextExtent(font, text);
 }

@@ -164,7 +164,7 @@ private:
 
 /// The size of one line of text in the font. Through the widgetset when there is one;
 /// otherwise by the platform's nominal metrics: the default font's widths (a space is 3, a
-/// line 13 high), scaled by the font's height. Both ways the extent is clamped to MaxCoord.
+/// line 13 high), scaled by the font's height. Both ways the extent is clamped to 0..MaxCoord.
 CHSL_API TSize TextExtentOf(const TFont& font, std::string_view text);
 /// Nominal metrics only (what TextExtentOf gives without a widgetset).
 CHSL_API TSize NominalTextExtent(const TFont& font, std::string_view text);

@@ -44,7 +44,7 @@ TSize NominalTextExtent(const TFont& font, std::string_view text) {
     }
     const int64_t width = (units * em + kDefaultEm / 2) / kDefaultEm;
     const int64_t line = (em * kDefaultLine + kDefaultEm / 2) / kDefaultEm;
-    return {ClampCoord(width), ClampCoord(line)};
+    return {ClampSize(width), ClampSize(line)};
 }
 
 } // namespace chsl::controls

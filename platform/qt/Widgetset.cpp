@@ -3,6 +3,7 @@
 
 #include "qt/QtWidgetset.h"
 
+#include "controls/Coord.h"
 #include "controls/Forms.h"
 #include "qt/ButtonPeer.h"
 #include "qt/ChildPeer.h"
@@ -30,6 +31,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <cmath>
 #include <vector>
 
 namespace chsl::qt {
@@ -103,8 +105,7 @@ public:
     }
     TSize TextExtent(const TFont& font, std::string_view text) override {
         EnsureApplication();
-        const QFontMetrics fm(ToQFont(font));
-        return {fm.horizontalAdvance(ToQString(text)), fm.height()};
+        return TextExtentWithoutOverflow(ToQFont(font), ToQString(text));
     }
 
     void FillRect(TPaintContext& pc, const TRect& r, TColor color) override {
@@ -162,6 +163,32 @@ private:
         }
         if (endedHere) QCoreApplication::processEvents(QEventLoop::AllEvents);
         return endedHere;
+    }
+
+    // Qt's metrics are 32-bit fixed point (26.6): a line of a font above some thousands of
+    // pixels, and an advance beyond 2^25 pixels, wrap round to nonsense. So a larger font is
+    // measured at kExactPixels and scaled, and a text that could be that wide is measured in
+    // parts, until it is wider than any control can be. Below both limits it is one
+    // measurement, Qt's own.
+    static TSize TextExtentWithoutOverflow(QFont font, const QString& text) {
+        constexpr int kExactPixels = 4096;
+        constexpr int64_t kSafeAdvance = int64_t{1} << 24;
+        const int pixels = font.pixelSize();
+        const double scale = pixels > kExactPixels ? double(pixels) / kExactPixels : 1.0;
+        if (pixels > kExactPixels) font.setPixelSize(kExactPixels);
+        const QFontMetrics fm(font);
+        const int64_t widest = std::max(1, fm.maxWidth());
+        const qsizetype part = static_cast<qsizetype>(std::max<int64_t>(1, kSafeAdvance / widest));
+        int64_t width = 0;
+        for (qsizetype at = 0; at < text.size() && width * scale <= MaxCoord;) {
+            qsizetype n = std::min(part, text.size() - at);
+            if (n > 1 && at + n < text.size() && text[at + n].isLowSurrogate())
+                --n; // a surrogate pair stays whole
+            width += fm.horizontalAdvance(text.mid(at, n));
+            at += n;
+        }
+        return {ClampSize(std::llround(width * scale)),
+                ClampSize(std::llround(fm.height() * scale))};
     }
 
     // Widgets disposed of inside a call into the model wait for deleteLater; with no such

@@ -1,6 +1,7 @@
 // Positions, sizes and font heights at the ends of int: a description may hold any of them,
-// and each reads back clamped to the range of a window (-MaxCoord..MaxCoord) with the sizes
-// that follow from it computed without overflow. Values beyond int are a read error.
+// and each reads back clamped to the range of a window (positions -MaxCoord..MaxCoord, sizes
+// 0..MaxCoord: a negative size is none) with the sizes that follow from it computed without
+// overflow. Values beyond int are a read error.
 
 #include "classes/Filer.h"
 #include "controls/Forms.h"
@@ -60,15 +61,20 @@ const std::string kLongLabel =
 INSTANTIATE_TEST_SUITE_P(
     Table, ExtremeValues,
     testing::Values(
-        ExtremeCase{"WidthNearIntMin", "  Width = -2147483644\n", "Form1", "Width", -kMax},
+        ExtremeCase{"WidthNearIntMin", "  Width = -2147483644\n", "Form1", "Width", 0},
+        ExtremeCase{"WidthAtIntMin", "  Width = -2147483648\n", "Form1", "Width", 0},
+        ExtremeCase{"HeightAtIntMin", "  Height = -2147483648\n", "Form1", "Height", 0},
+        ExtremeCase{"ANegativeWidthIsNone", "  Width = -1\n", "Form1", "Width", 0},
         ExtremeCase{"ClientWidthOfWidthNearIntMin", "  Width = -2147483644\n", "Form1",
                     "ClientWidth", 0},
         ExtremeCase{"ClientWidthAtIntMax", "  ClientWidth = 2147483647\n", "Form1", "ClientWidth",
                     kMax - 8},
         ExtremeCase{"WidthOfClientWidthAtIntMax", "  ClientWidth = 2147483647\n", "Form1", "Width",
                     kMax},
-        ExtremeCase{"HeightOfClientHeightAtIntMin", "  ClientHeight = -2147483648\n", "Form1",
-                    "Height", -kMax},
+        ExtremeCase{"HeightOfClientHeightAtIntMinIsTheFrame", "  ClientHeight = -2147483648\n",
+                    "Form1", "Height", 27},
+        ExtremeCase{"WidthOfClientWidthAtIntMinIsTheFrame", "  ClientWidth = -2147483648\n",
+                    "Form1", "Width", 8},
         ExtremeCase{"ClientHeightAtIntMin", "  ClientHeight = -2147483648\n", "Form1",
                     "ClientHeight", 0},
         ExtremeCase{"LeftAtIntMin", "  Left = -2147483648\n", "Form1", "Left", -kMax},
@@ -87,6 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
         ExtremeCase{"LineOfALargeFont", kLongLabel, "Label1", "Height", kMax},
         ExtremeCase{"ButtonWidthAtIntMax", Child("TButton", "Button1", "    Width = 2147483647\n"),
                     "Button1", "Width", kMax},
+        ExtremeCase{"ButtonWidthAtIntMin", Child("TButton", "Button1", "    Width = -2147483648\n"),
+                    "Button1", "Width", 0},
+        ExtremeCase{"ListHeightAtIntMin",
+                    Child("TListBox", "SelectList", "    Height = -2147483648\n"), "SelectList",
+                    "Height", 0},
+        ExtremeCase{"LabelWidthAtIntMinWithoutAutoSize",
+                    Child("TLabel", "Label1", "    AutoSize = False\n    Width = -2147483648\n"),
+                    "Label1", "Width", 0},
         ExtremeCase{"ButtonLeftAtIntMin", Child("TButton", "Button1", "    Left = -2147483648\n"),
                     "Button1", "Left", -kMax},
         ExtremeCase{"ListItemHeightAtIntMax",
@@ -110,7 +124,10 @@ TEST(ExtremeValues, ValuesBeyondIntAreAReadError) {
 TEST(ExtremeValues, CodeIsClampedAlike) {
     TForm form(nullptr);
     form.SetBounds(INT_MIN, INT_MAX, INT_MAX, INT_MIN);
-    EXPECT_EQ(form.BoundsRect(), (TRect{-MaxCoord, MaxCoord, 0, 0}));
+    EXPECT_EQ(form.BoundsRect(), (TRect{-MaxCoord, MaxCoord, 0, MaxCoord}));
+    form.SetClientSize(INT_MIN, INT_MIN);
+    EXPECT_EQ(form.Width(), 8);
+    EXPECT_EQ(form.Height(), 27);
     form.SetClientSize(INT_MAX, INT_MAX);
     EXPECT_EQ(form.Width(), MaxCoord);
     EXPECT_EQ(form.ClientHeight(), MaxCoord - 27);
