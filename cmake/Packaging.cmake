@@ -72,6 +72,9 @@ windows are Qt 6 Widgets windows.]=])
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${chsl_runtime_package})
 # Qt loads its window-system plugins at run time, out of dpkg-shlibdeps' sight.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_RECOMMENDS qt6-qpa-plugins)
+# The list's font, and one that has the control pictures (U+2400 on) an item's control
+# characters are shown as: Debian's stock fonts lack them.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-symbola")
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "List chooser for Qt 6 Widgets programs - shared library
 ${chsl_about}
 
