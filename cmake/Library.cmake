@@ -11,6 +11,12 @@ set_target_properties(platform_qt PROPERTIES OUTPUT_NAME chslet_qt)
 set_target_properties(Chslet PROPERTIES OUTPUT_NAME chslet_chooser EXPORT_NAME chooser)
 set_target_properties(Chslet_qt PROPERTIES OUTPUT_NAME chslet_chooser_qt EXPORT_NAME chooser_qt)
 set_target_properties(Chslet_startup PROPERTIES EXPORT_NAME startup)
+# GCC describes a class with virtual functions in full only in the object that holds its vtable;
+# abidw (scripts/abi-check.sh) then loses the member functions defined in the layers' other
+# files, and with them their return types. The layers describe their classes in every object.
+foreach(layer ${chsl_layers})
+    target_compile_options(${layer} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-femit-class-debug-always>)
+endforeach()
 
 # The static form of Chslet::Chslet: the layers and the start-up object. A linker keeps an
 # object file it is given, so the start-up call reaches every program.
