@@ -25,8 +25,17 @@ const TClassInfo& TControl::StaticClass() {
     return info;
 }
 
-TControl::TControl(TComponent* owner) : TComponent(owner), FFont(std::make_unique<TFont>()) {
+struct TControl::Fields {
+    AnsiString AccessibleName;
+};
+
+TControl::TControl(TComponent* owner)
+    : TComponent(owner), FFont(std::make_unique<TFont>()), F(std::make_unique<Fields>()) {
     FFont->SetOnChange([this] { OwnFontChanged(); });
+}
+
+const AnsiString& TControl::AccessibleName() const {
+    return F->AccessibleName;
 }
 
 TControl::~TControl() {
@@ -80,8 +89,8 @@ void TControl::SetCaption(const AnsiString& v) {
 }
 
 void TControl::SetAccessibleName(const AnsiString& v) {
-    if (v == FAccessibleName) return;
-    FAccessibleName = v;
+    if (v == F->AccessibleName) return;
+    F->AccessibleName = v;
     SyncPeer(TPeerSync::AccessibleName);
 }
 

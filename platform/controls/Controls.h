@@ -56,7 +56,7 @@ public:
     void SetCaption(const AnsiString& v);
     /// The name assistive technology (a screen reader) gives the control; empty: the name
     /// the control's own text gives it. Not stored in descriptions.
-    const AnsiString& AccessibleName() const { return FAccessibleName; }
+    const AnsiString& AccessibleName() const;
     void SetAccessibleName(const AnsiString& v);
     bool Visible() const { return FVisible; }
     virtual void SetVisible(bool v);
@@ -111,7 +111,6 @@ private:
 
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     AnsiString FCaption;
-    AnsiString FAccessibleName;
     bool FVisible = true;
     bool FEnabled = true;
     bool FParentFont = true;
@@ -120,6 +119,8 @@ private:
     std::unique_ptr<TFont> FFont;
     TWinControl* FParent = nullptr;
     TPeerPtr<TControlPeer> FPeer;
+    struct Fields; ///< the accessible name, and what comes beyond the fields above (Controls.cpp)
+    const std::unique_ptr<Fields> F;
 };
 
 class CHSL_API TWinControl : public TControl {

@@ -66,7 +66,13 @@ TRect FormFrame(TFormBorderStyle style) {
     return {0, 0, 0, 0};
 }
 
-TForm::TForm(TComponent* owner) : TWinControl(owner), FCanvas(std::make_unique<TCanvas>()) {
+struct TForm::Fields {
+    bool DialogRole = false;
+    TSize Announced{-1, -1};
+};
+
+TForm::TForm(TComponent* owner)
+    : TWinControl(owner), FCanvas(std::make_unique<TCanvas>()), F(std::make_unique<Fields>()) {
     // Descriptions may name the standard controls in any program that has forms. Done on
     // first use, not at start-up, so that no other unit's start-up order matters.
     static const bool registered = (RegisterControlClasses(), true);
@@ -76,6 +82,14 @@ TForm::TForm(TComponent* owner) : TWinControl(owner), FCanvas(std::make_unique<T
     FCanvas->Font()->Assign(*Font());
     FCanvas->Brush()->SetColor(FColor);
     if (Screen) Screen->FForms.push_back(this);
+}
+
+bool TForm::DialogRole() const {
+    return F->DialogRole;
+}
+
+void TForm::SetDialogRole(bool v) {
+    F->DialogRole = v;
 }
 
 TForm::~TForm() {
@@ -125,8 +139,8 @@ void TForm::BoundsChanged() {
 // WM_SIZE after every change of the client size, whether code or the user made it.
 void TForm::AnnounceClientSize() {
     const TSize now{ClientWidth(), ClientHeight()};
-    if (now == FAnnounced) return;
-    FAnnounced = now;
+    if (now == F->Announced) return;
+    F->Announced = now;
     Perform(WM_SIZE, SIZE_RESTORED, MAKELPARAM(now.cx, now.cy));
 }
 

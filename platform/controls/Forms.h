@@ -95,8 +95,8 @@ public:
     void SetPosition(TPosition v) { FPosition = v; }
     /// Assistive technology presents the window as a dialog rather than as an application
     /// window. Off by default; not stored in descriptions.
-    bool DialogRole() const { return FDialogRole; }
-    void SetDialogRole(bool v) { FDialogRole = v; }
+    bool DialogRole() const;
+    void SetDialogRole(bool v);
     TColor Color() const { return FColor; }
     void SetColor(TColor v);
     /// Scaling values of the description; stored, not applied (the platform is at 96).
@@ -194,10 +194,10 @@ private:
     int FModalResult = mrNone;
     bool FModal = false;
     bool FShown = false;
-    bool FDialogRole = false;
-    TSize FAnnounced{-1, -1};
     std::unique_ptr<TCanvas> FCanvas;
     TGuarded<TWinControl> FActiveControl;
+    struct Fields; ///< the dialog role, the last size announced, what comes later (Form.cpp)
+    const std::unique_ptr<Fields> F;
 };
 
 CHSL_EVENT(TExceptionEvent, TObject* /*Sender*/, const std::exception& /*E*/);
