@@ -295,9 +295,12 @@ private:
             const bool wasFirst = FDelivered == 0;
             FDelivered += batch->Count() - repeated;
             FRepeat.reset();
+            // A copy of the entries of the reader's own, sharing only the texts, which nobody
+            // writes: the batch goes to the consumer, whose lists may share its entries and
+            // change them on the consumer's thread.
             if (wasFirst && batch->Count() <= kRepeatMax) {
                 FRepeat = std::make_unique<TStringList>();
-                FRepeat->Assign(*batch); // shares its entries
+                FRepeat->AddStrings(*batch);
             }
         }
         Publish(std::move(batch), static_cast<int>(first), end, nullptr);
@@ -349,7 +352,8 @@ private:
     const bool FForSortedList;
     std::unique_ptr<TSystemBuffer> FBuffer;
     size_t FScanned = 0;                  // the buffer's first bytes, known to hold no separator
-    std::unique_ptr<TStringList> FRepeat; // the first batch, while the second is to repeat it
+    std::unique_ptr<TStringList> FRepeat; // a copy of the first batch's entries, while the
+                                          // second is to repeat them
     size_t FTotal = 0;
     size_t FFileLeft = 0; // of a regular file, at the start
     bool FRegular = false;

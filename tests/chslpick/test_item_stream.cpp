@@ -127,6 +127,46 @@ TEST(ItemStream, TheSecondBatchBeginsWithTheFirstsItemsUnlessForASortedList) {
     }
 }
 
+// A consumer that keeps one list of all items: it takes the first batch on, changes its list
+// while the reader cuts the second batch (which repeats the first one's items), and takes
+// the second one on. The consumer hears nothing from the reader in between (a relaxed count
+// orders nothing, as a window that handles the user's input before the next batch's call),
+// so the reader must keep no entry that the consumer's list shares (ThreadSanitizer sees a
+// shared one). The repeated items keep their texts in place: the consumer's list holds the
+// second batch's start, which lets it take the rest on without copying its entries.
+TEST(ItemStream, AConsumersListSharesNothingWithTheReaderAndHoldsTheNextBatchsStart) {
+    Pipe pipe;
+    std::atomic<int> told{0};
+    ItemStream stream(pipe.Reader(), '\n', InputLimits{},
+                      [&] { told.fetch_add(1, std::memory_order_relaxed); });
+    pipe.Write("a\nb\n");
+    TStringList all;
+    std::vector<const char*> texts;
+    {
+        const ItemStream::Taken first = stream.Take(Clock::now() + kLong);
+        ASSERT_TRUE(first.Items);
+        ASSERT_EQ(first.Items->Count(), 2);
+        all.AddRange(*first.Items, 0, 2); // takes the batch's entries on
+        texts = {first.Items->StringView(0).data(), first.Items->StringView(1).data()};
+    }
+    pipe.Write("c\n");
+    const Clock::time_point deadline = Clock::now() + kLong;
+    while (told.load(std::memory_order_relaxed) < 2 && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    all.SetData(0, 100); // the reader has cut the second batch by now
+    all.SetStrings(1, "B");
+    const ItemStream::Taken second = stream.Take(Clock::now() + kLong);
+    ASSERT_TRUE(second.Items);
+    EXPECT_EQ(second.First, 0);
+    EXPECT_EQ(ItemsOf(*second.Items), (std::vector<Item>{{"a", 0}, {"b", 1}, {"c", 2}}));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(second.Items->StringView(i).data(), texts[static_cast<size_t>(i)])
+            << "item " << i << " repeated elsewhere than its text";
+    EXPECT_EQ(ItemsOf(all), (std::vector<Item>{{"a", 100}, {"B", 1}}));
+    all.AddRange(*second.Items, 2, 1);
+    EXPECT_EQ(ItemsOf(all), (std::vector<Item>{{"a", 100}, {"B", 1}, {"c", 2}}));
+}
+
 TEST(ItemStream, AConsumerThatTakesLateGetsOneLargeBatch) {
     Pipe pipe;
     std::atomic<int> told{0};
