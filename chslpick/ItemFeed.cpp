@@ -45,7 +45,7 @@ std::shared_ptr<ItemFeed> ItemFeed::Start(TChooselet& chooser, const PickOptions
     feed->FStream = std::make_unique<ItemStream>(
         STDIN_FILENO, o.NulSeparated ? '\0' : '\n', InputLimits{.Total = o.MaxInput},
         [weak] { Queue(weak, &ItemFeed::Deliver); }, o.Sort);
-    feed->FStream->HoldRest(); // read on once the window is painted (AwaitFirstPaint)
+    feed->FStream->DeferFileRest(); // read on once the window is painted (AwaitFirstPaint)
     chooser.SetOnFirstPaint(TNotifyEvent([weak](TObject*) {
         if (const std::shared_ptr<ItemFeed> f = weak.lock()) f->ReadOn();
     }));
@@ -85,7 +85,7 @@ void ItemFeed::TakeFirstItems(Clock::time_point start) {
         // Done waiting: what is ready still comes along (the window system may have taken
         // longer to start than the wait).
         const bool done = enough && selectRead;
-        if (enough && !selectRead) FStream->ReadOn(); // the window waits for that item
+        if (enough && !selectRead) FStream->ReleaseFileRest(); // the window waits for that item
         ItemStream::Taken t = FStream->Take(done     ? Clock::time_point::min()
                                             : enough ? Clock::time_point::max()
                                                      : deadline);
@@ -111,7 +111,7 @@ void ItemFeed::ReadOn() {
     FPaintTimer.SetEnabled(false);
     if (FReadingOn) return;
     FReadingOn = true;
-    FStream->ReadOn();
+    FStream->ReleaseFileRest();
     Deliver();
 }
 

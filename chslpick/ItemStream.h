@@ -74,11 +74,11 @@ public:
     // cut the next batch. Raises the reading's error (EInput) once it failed.
     Taken Take(std::chrono::steady_clock::time_point deadline);
     Taken Take() { return Take(std::chrono::steady_clock::time_point::min()); }
-    // Called before the first Take: the rest of a large regular file also waits for ReadOn()
-    // (a window that reads on once it is painted comes up as soon as with a short file). Only
-    // the rest of a large file waits: other input is read as it comes.
-    void HoldRest();
-    void ReadOn();
+    // Called before the first Take: the rest of a large regular file, which is read once the
+    // first batch is taken, also waits for ReleaseFileRest() (a window that reads on once it
+    // is painted comes up as soon as with a short file). Other input is read as it comes.
+    void DeferFileRest();
+    void ReleaseFileRest();
 
 private:
     class Reader;

@@ -323,9 +323,9 @@ INSTANTIATE_TEST_SUITE_P(Table, LargeFile,
                                            FileCase{"ForASortedList", true, 0, 1}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-// A consumer that holds the rest (a window that reads on once it is painted) gets the rest of
-// a large file only after ReadOn, even once the first batch is taken.
-TEST(ItemStream, AHeldRestOfALargeFileWaitsForReadOn) {
+// A consumer that defers the rest (a window that reads on once it is painted) gets the rest of
+// a large file only once it releases it, even once the first batch is taken.
+TEST(ItemStream, ADeferredRestOfALargeFileWaitsUntilReleased) {
     const TempDir dir;
     WriteFileItems(dir / "items", 300000);
     const int fd = open((dir / "items").c_str(), O_RDONLY | O_CLOEXEC);
@@ -333,14 +333,14 @@ TEST(ItemStream, AHeldRestOfALargeFileWaitsForReadOn) {
     std::atomic<int> told{0};
     {
         ItemStream stream(fd, '\n', InputLimits{}, [&] { ++told; });
-        stream.HoldRest();
+        stream.DeferFileRest();
         ItemStream::Taken first = stream.Take(Clock::now() + kLong);
         ASSERT_TRUE(first.Items);
         EXPECT_FALSE(first.Ended);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_EQ(told, 1);
-        EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 65536) << "read on before ReadOn";
-        stream.ReadOn();
+        EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 65536) << "read on before the release";
+        stream.ReleaseFileRest();
         ItemStream::Taken rest;
         while (!rest.Ended)
             rest = stream.Take(Clock::now() + kLong);
