@@ -1,6 +1,7 @@
 #pragma once
-// Short-lived helper threads for one large piece of work: started for it, joined before the
-// caller goes on, invisible to it.
+// Short-lived helper threads for one large piece of work (the sort of a large list, the filter's
+// scan of one): started for it, as many as the process may run on, joined before the caller
+// goes on, invisible to it.
 
 #include "rtl/Namespaces.h"
 #include <atomic>

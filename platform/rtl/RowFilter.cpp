@@ -1,16 +1,19 @@
 #include "rtl/RowFilter.h"
 
+#include "rtl/HelperThreads.h"
+
 #include <algorithm>
-#include <exception>
-#include <system_error>
-#include <thread>
+#include <cstdint>
 
 namespace chsl::rtl {
 
 namespace {
 
-constexpr int kRowsPerPart = 16384; // fewer rows than this are not worth a thread
-constexpr unsigned kMaxParts = 8;
+constexpr int kRowsPerThread = 16384; // fewer rows than this are not worth a thread
+constexpr size_t kMaxThreads = 8;
+// Each thread's share comes in a few pieces, taken as the threads come: a helper that starts
+// late (on a busy machine) leaves its pieces to the threads that run.
+constexpr size_t kPiecesPerThread = 4;
 
 // The rows a scan looks at: count consecutive rows from first, or the listed ones.
 struct TCandidates {
@@ -28,58 +31,43 @@ void ScanPart(const TStrings& items, const TFilterWords& words, const TCandidate
     }
 }
 
-int PartsFor(int count) {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned wanted = static_cast<unsigned>(count / kRowsPerPart);
-    return static_cast<int>(std::clamp(wanted, 1u, std::min(cores, kMaxParts)));
+// One thread for each kRowsPerThread rows, one for each usable processor at most (the
+// process's affinity, as taskset sets it, not the machine's count).
+size_t ThreadsFor(int count) {
+    const size_t wanted = static_cast<size_t>(count / kRowsPerThread);
+    return std::clamp(wanted, size_t{1}, std::min(UsableProcessors(), kMaxThreads));
 }
 
-// Consecutive slices of the candidates, one per part, each on a helper thread but the first,
-// which the calling thread scans (it also scans a slice whose thread could not be started).
-// The slices' rows are joined in order into out. The vectors keep their memory from one scan
-// to the next, so a keystroke neither grows nor faults in fresh arrays.
+// Consecutive slices of the candidates, scanned on the helper threads and the calling thread,
+// each slice by the thread that took it. Each thread reads the items and writes only the rows
+// of its slices; the slices' rows are joined in order into out. The vectors keep their memory
+// from one scan to the next, so a keystroke neither grows nor faults in fresh arrays.
 void Scan(const TStrings& items, const TFilterWords& words, const TCandidates& c,
           std::vector<int>& out, std::vector<std::vector<int>>& found) {
-    const int parts = PartsFor(c.count);
+    const size_t threads = ThreadsFor(c.count);
     out.clear();
-    if (parts == 1) return ScanPart(items, words, c, 0, c.count, out);
-    auto bound = [&](int p) { return static_cast<int>(int64_t{c.count} * p / parts); };
-    found.resize(static_cast<size_t>(parts));
-    std::vector<std::exception_ptr> errors(static_cast<size_t>(parts));
-    auto run = [&](int p) {
-        try {
-            std::vector<int>& rows = found[static_cast<size_t>(p)];
-            rows.clear();
-            rows.reserve(static_cast<size_t>(bound(p + 1) - bound(p)));
-            ScanPart(items, words, c, bound(p), bound(p + 1), rows);
-        } catch (...) {
-            errors[static_cast<size_t>(p)] = std::current_exception();
-        }
+    if (threads == 1) return ScanPart(items, words, c, 0, c.count, out);
+    const size_t slices = threads * kPiecesPerThread;
+    auto bound = [&](size_t k) {
+        return static_cast<int>(int64_t{c.count} * static_cast<int64_t>(k) /
+                                static_cast<int64_t>(slices));
     };
-    std::vector<std::thread> helpers;
-    std::vector<int> unstarted;
-    helpers.reserve(static_cast<size_t>(parts));
-    for (int p = 1; p < parts; ++p) {
-        try {
-            helpers.emplace_back(run, p);
-        } catch (const std::system_error&) {
-            unstarted.push_back(p);
+    found.resize(slices);
+    TPieces pieces(slices);
+    RunOnHelpers(threads - 1, [&] {
+        for (size_t k; pieces.Take(k);) {
+            std::vector<int>& rows = found[k];
+            rows.clear();
+            rows.reserve(static_cast<size_t>(bound(k + 1) - bound(k)));
+            ScanPart(items, words, c, bound(k), bound(k + 1), rows);
         }
-    }
-    run(0);
-    for (int p : unstarted)
-        run(p);
-    for (std::thread& t : helpers)
-        t.join();
-    for (const std::exception_ptr& e : errors)
-        if (e) std::rethrow_exception(e);
+    });
     size_t total = 0;
-    for (int p = 0; p < parts; ++p)
-        total += found[static_cast<size_t>(p)].size();
+    for (const std::vector<int>& rows : found)
+        total += rows.size();
     out.reserve(total);
-    for (int p = 0; p < parts; ++p)
-        out.insert(out.end(), found[static_cast<size_t>(p)].begin(),
-                   found[static_cast<size_t>(p)].end());
+    for (const std::vector<int>& rows : found)
+        out.insert(out.end(), rows.begin(), rows.end());
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 /// The rows of a list that a filter text lets through, in the list's order: the view that a
 /// filtered list shows. Each call looks at the texts in place (TStrings::StringView); a query
 /// that only narrows the last one (its words imply the last words) looks only at the rows the
-/// last one kept. Large scans are shared out to helper threads, which read the list at the
-/// same time: its StringView must allow that while nothing changes it (TStringList's does).
+/// last one kept. Large scans are shared out to the helper threads (rtl/HelperThreads, as many
+/// as the process may run on), which read the list at the same time while the caller waits: its
+/// StringView must allow that while nothing changes it (TStringList's does).
 
 #include "rtl/Export.h"
 #include "rtl/FilterWords.h"
@@ -53,7 +54,7 @@ private:
     TFilterWords FWords;
     std::vector<int> FRows;               ///< ascending; unused while ShowsAll
     std::vector<int> FSpare;              ///< the memory of the rows before, for the next scan
-    std::vector<std::vector<int>> FParts; ///< each helper's rows during a scan
+    std::vector<std::vector<int>> FParts; ///< each slice's rows during a scan
     int FItemCount = 0;                   ///< the items the rows were made from
     int FLastScanned = 0;
     bool FValid = false;
