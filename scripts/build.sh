@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds the project. Usage: scripts/build.sh [--sanitize] [--fuzz] [-- TARGET...]
-# Build folders: build/ (plain), build-asan/ (sanitizers), build-fuzz/ (clang, libFuzzer).
+# Configures and builds the project. Usage: scripts/build.sh [--sanitize] [--tsan] [--fuzz]
+#   [-- TARGET...]
+# Build folders: build/ (plain), build-asan/ (ASan + UBSan), build-tsan/ (ThreadSanitizer: the
+# threaded tests and what they run only), build-fuzz/ (clang, libFuzzer).
 # Prints the build folder on its last line. Environment:
 #   JOBS=N          parallel compile jobs (default: the number of processors)
 #   CHSL_WERROR=OFF warnings stay warnings (the scripts make them errors by default)
@@ -17,6 +19,8 @@ targets=()
 while [[ $# -gt 0 ]]; do
     case "$1" in
     --sanitize) dir=$root/build-asan; args+=(-DCHSL_SANITIZE=ON -DCHSL_BENCH=OFF) ;;
+    --tsan) dir=$root/build-tsan; args+=(-DCHSL_TSAN=ON -DCHSL_BENCH=OFF)
+        targets=(--target threaded_tests) ;;
     --fuzz) dir=$root/build-fuzz
         args+=(-DCHSL_FUZZ=ON -DCHSL_TESTS=OFF -DCHSL_BENCH=OFF
                -DCMAKE_CXX_COMPILER=clang++)

@@ -5,10 +5,13 @@ own private X display (tests/xvfb/with-xvfb.sh, Xvfb with openbox), running its 
 another, each on an empty screen; keys and clicks come from xdotool (XTEST), the window is found
 by its caption.
 
-    chslpick_e2e.py --binary PATH --xvfb PATH --version X.Y.Z [--jobs N] [--shard K/N] [ROW...]
+    chslpick_e2e.py --binary PATH --xvfb PATH --version X.Y.Z [--jobs N] [--shard K/N]
+                    [--group streaming] [ROW...]
 
 --shard K/N runs every N-th row from the K-th (1-based), so N runs of the script share the
-table between them. Exit status 0 when every row passes.
+table between them. --group streaming runs only the rows in which the program's threads meet
+while the window is up: items that stream in after it (a producer, a large file) and modeless
+runs (a thread watches the output's reader). Exit status 0 when every row passes.
 """
 
 import argparse
@@ -117,10 +120,12 @@ class Producer:
 
 def row(name, args, input=None, steps=(), out=b"", status=0, err=None, display=True, env=None,
         closed=(), stdout=None, listener=None, wait=None, took=None, slow=False):
+    streaming = isinstance(input, (Producer, LinesFile)) or "--modeless" in args
     return dict(name=name, args=list(args), input=input, steps=list(steps), out=out,
                 status=status, err=err, display=display, env=env or {}, closed=list(closed),
                 stdout=stdout, listener=listener, wait=wait, took=took,
-                slow=slow or isinstance(input, Producer) or any(s[0] in WAITING for s in steps))
+                slow=slow or isinstance(input, Producer) or any(s[0] in WAITING for s in steps),
+                groups={"streaming"} if streaming else set())
 
 
 # Steps that wait seconds for what they check.
@@ -863,7 +868,8 @@ def shard_of(text):
 
 
 def outer(args):
-    rows = [r for r in ROWS if not args.rows or r["name"] in args.rows]
+    rows = [r for r in ROWS if (not args.rows or r["name"] in args.rows)
+            and (not args.group or args.group in r["groups"])]
     k, n = args.shard
     rows = sorted(rows, key=lambda r: not r["slow"])[k - 1::n]  # stable: table order otherwise
     unknown = set(args.rows) - {r["name"] for r in ROWS}
@@ -921,6 +927,7 @@ def main():
     ap.add_argument("--version", default="")
     ap.add_argument("--jobs", type=int, default=6)
     ap.add_argument("--shard", type=shard_of, default=(1, 1))
+    ap.add_argument("--group", choices=["streaming"])
     ap.add_argument("--serve", action="store_true")
     ap.add_argument("rows", nargs="*")
     args = ap.parse_args()
