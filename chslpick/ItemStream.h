@@ -45,7 +45,7 @@ void AddItems(const std::vector<AnsiString>& texts, TStringList& into);
 // consumer has taken the last one, so a slow consumer gets fewer, larger
 // batches; onReady tells of each batch, of the end and of an error, on the reader's thread.
 // A batch taken belongs to the consumer's thread: the reader keeps nothing of it but the
-// texts, which nobody writes.
+// texts, which nobody writes (see docs/threads.md).
 // A large regular file comes in two batches: what the first read brought (a screenful at
 // once), then the rest of the file, read once the first one is taken. The batch after a small
 // first one begins with the first one's items again, so that a consumer that keeps one list of

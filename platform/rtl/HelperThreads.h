@@ -1,7 +1,7 @@
 #pragma once
 // Short-lived helper threads for one large piece of work (the sort of a large list, the filter's
 // scan of one): started for it, as many as the process may run on, joined before the caller
-// goes on, invisible to it.
+// goes on, invisible to it. What they may touch: docs/threads.md.
 
 #include "rtl/Namespaces.h"
 #include <atomic>
