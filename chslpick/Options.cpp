@@ -1,7 +1,10 @@
 // Parsing of chslpick's command line: --name=value or --name value for options with a value,
-// plain --name for switches, "--" before items given as arguments.
+// plain --name (or its short form -S) for switches, "--" before items given as arguments. One
+// table holds each option once: its forms, its text in --help and what it sets; --help is laid
+// out from it.
 #include "chslpick/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <string_view>
@@ -111,59 +114,169 @@ void ParsePosition(std::string_view v, PickOptions& o) {
     o.Position = fposAbsolute;
 }
 
+// One option: how it is written, what --help says of it, and what it does. --help lists the
+// options in the table's order, each as "--name=VALUE" (or "-S, --name") and its text,
+// wrapped, with the default in brackets and then the note.
 struct OptionDef {
-    const char* Name; // without the leading "--"
-    bool TakesValue;
+    const char* Name;            // without the leading "--"
+    char Short = 0;              // the one-letter form after "-", or none
+    const char* Value = nullptr; // the value's placeholder in --help; none for a switch
+    std::string Help;
+    const char* Default = nullptr; // the bracketed part of the help; none for --help itself
+    std::string Note = {};         // said after the default
     std::function<void(PickOptions&, std::string_view)> Apply;
+
+    bool TakesValue() const { return Value != nullptr; }
 };
+
+using Arg = std::string_view; // an option's value as given
 
 const std::vector<OptionDef>& OptionTable() {
     static const std::vector<OptionDef> table = {
-        {"caption", true, [](PickOptions& o, std::string_view v) { o.Caption = v; }},
-        {"title", true, [](PickOptions& o, std::string_view v) { o.Title = AnsiString(v); }},
-        {"multi", false, [](PickOptions& o, std::string_view) { o.MultiSel = true; }},
-        {"sort", false, [](PickOptions& o, std::string_view) { o.Sort = true; }},
-        {"ok-label", true, [](PickOptions& o, std::string_view v) { o.OkCaption = v; }},
-        {"cancel-label", true, [](PickOptions& o, std::string_view v) { o.CancelCaption = v; }},
-        {"buttons", true, [](PickOptions& o, std::string_view v) { o.Buttons = ParseButtons(v); }},
-        {"width", true,
-         [](PickOptions& o, std::string_view v) {
-             o.Width = ParseInt("--width", v, 181, kMaxExtent,
-                                "must be an integer greater than 180 (and at most 32767)");
-         }},
-        {"height", true,
-         [](PickOptions& o, std::string_view v) {
-             o.Height = ParseInt("--height", v, 181, kMaxExtent,
-                                 "must be an integer greater than 180 (and at most 32767)");
-         }},
-        {"sizeable", false, [](PickOptions& o, std::string_view) { o.Sizeable = true; }},
-        {"tool-window", false, [](PickOptions& o, std::string_view) { o.ToolWindow = true; }},
-        {"position", true, [](PickOptions& o, std::string_view v) { ParsePosition(v, o); }},
-        {"double-click-accepts", false, [](PickOptions&, std::string_view) {}}, // the default
-        // The filter line.
-        {"filter", false, [](PickOptions& o, std::string_view) { o.ShowFilter = true; }},
-        {"query", true,
-         [](PickOptions& o, std::string_view v) {
-             o.Query = AnsiString(v);
-             o.ShowFilter = true;
-         }},
-        {"print-query", false, [](PickOptions& o, std::string_view) { o.PrintQuery = true; }},
-        {"select", true,
-         [](PickOptions& o, std::string_view v) {
-             o.Select = ParseInt("--select", v, 0, 2147483647,
-                                 "must be an item's position, an integer from 0");
-         }},
-        {"print-index", false, [](PickOptions& o, std::string_view) { o.PrintIndex = true; }},
-        {"modeless", false, [](PickOptions& o, std::string_view) { o.Modeless = true; }},
-        {"max-input", true,
-         [](PickOptions& o, std::string_view v) { o.MaxInput = ParseSize("--max-input", v); }},
-        {"null", false, [](PickOptions& o, std::string_view) { o.NulSeparated = true; }},
-        {"select-text", true,
-         [](PickOptions& o, std::string_view v) { o.SelectText = AnsiString(v); }},
-        {"timeout", true,
-         [](PickOptions& o, std::string_view v) { o.TimeoutMs = ParseSeconds("--timeout", v); }},
-        {"help", false, [](PickOptions& o, std::string_view) { o.Help = true; }},
-        {"version", false, [](PickOptions& o, std::string_view) { o.Version = true; }},
+        {.Name = "caption",
+         .Value = "TEXT",
+         .Help = "window caption",
+         .Default = "empty",
+         .Apply = [](PickOptions& o, Arg v) { o.Caption = v; }},
+        {.Name = "title",
+         .Value = "TEXT",
+         .Help = "title shown above the list",
+         .Default = "no title",
+         .Apply = [](PickOptions& o, Arg v) { o.Title = AnsiString(v); }},
+        {.Name = "multi",
+         .Help = "several items may be selected; all selected items are written, in the order "
+                 "shown, or the current item when none is",
+         .Default = "one item",
+         .Apply = [](PickOptions& o, Arg) { o.MultiSel = true; }},
+        {.Name = "sort",
+         .Help = "show the items sorted, case-insensitively",
+         .Default = "input order",
+         .Apply = [](PickOptions& o, Arg) { o.Sort = true; }},
+        {.Name = "ok-label",
+         .Value = "TEXT",
+         .Help = "caption of the OK button",
+         .Default = "OK",
+         .Apply = [](PickOptions& o, Arg v) { o.OkCaption = v; }},
+        {.Name = "cancel-label",
+         .Value = "TEXT",
+         .Help = "caption of the Cancel button",
+         .Default = "Cancel",
+         .Apply = [](PickOptions& o, Arg v) { o.CancelCaption = v; }},
+        {.Name = "buttons",
+         .Value = "bottom|right|none",
+         .Help = "where the OK and Cancel buttons stand; none hides them (then Enter and Esc do "
+                 "nothing)",
+         .Default = "bottom",
+         .Apply = [](PickOptions& o, Arg v) { o.Buttons = ParseButtons(v); }},
+        {.Name = "width",
+         .Value = "N",
+         .Help = "outer width in pixels, greater than 180",
+         .Default = "280",
+         .Apply =
+             [](PickOptions& o, Arg v) {
+                 o.Width = ParseInt("--width", v, 181, kMaxExtent,
+                                    "must be an integer greater than 180 (and at most 32767)");
+             }},
+        {.Name = "height",
+         .Value = "N",
+         .Help = "outer height in pixels, greater than 180",
+         .Default = "270",
+         .Apply =
+             [](PickOptions& o, Arg v) {
+                 o.Height = ParseInt("--height", v, 181, kMaxExtent,
+                                     "must be an integer greater than 180 (and at most 32767)");
+             }},
+        {.Name = "sizeable",
+         .Help = "the window can be resized, not below its size",
+         .Default = "fixed size",
+         .Apply = [](PickOptions& o, Arg) { o.Sizeable = true; }},
+        {.Name = "tool-window",
+         .Help = "narrow caption bar of a tool window",
+         .Default = "normal caption",
+         .Apply = [](PickOptions& o, Arg) { o.ToolWindow = true; }},
+        {.Name = "position",
+         .Value = "center|default|X,Y",
+         .Help = "centred on the screen, where the window manager puts new windows, or the "
+                 "frame's top-left corner at X,Y",
+         .Default = "center",
+         .Apply = [](PickOptions& o, Arg v) { ParsePosition(v, o); }},
+        {.Name = "double-click-accepts",
+         .Help = "kept for older scripts: a double-click confirms anyway",
+         .Default = "on",
+         .Apply = [](PickOptions&, Arg) {}}, // what a double-click does anyway
+        {.Name = "filter",
+         .Help = "show a filter line above the list: typing narrows the list to the items "
+                 "holding every space-separated word (ASCII letters without case); Up, Down, "
+                 "PageUp, PageDown, Ctrl+Home and Ctrl+End move in the list; Enter confirms, "
+                 "Esc cancels",
+         .Default = "no filter line",
+         .Apply = [](PickOptions& o, Arg) { o.ShowFilter = true; }},
+        {.Name = "query",
+         .Value = "TEXT",
+         .Help = "start the filter line with TEXT (implies --filter)",
+         .Default = "empty",
+         .Apply =
+             [](PickOptions& o, Arg v) {
+                 o.Query = AnsiString(v);
+                 o.ShowFilter = true;
+             }},
+        {.Name = "print-query",
+         .Help = "on OK, write the filter line's text first, then the choice (on OK with "
+                 "nothing shown, the text alone, exit status 1)",
+         .Default = "off",
+         .Apply = [](PickOptions& o, Arg) { o.PrintQuery = true; }},
+        {.Name = "select",
+         .Value = "N",
+         .Help = "start on the item at input position N (0 is the first line), also when sorted",
+         .Default = "the first item shown",
+         .Apply =
+             [](PickOptions& o, Arg v) {
+                 o.Select = ParseInt("--select", v, 0, 2147483647,
+                                     "must be an item's position, an integer from 0");
+             }},
+        {.Name = "print-index",
+         .Help = "write the chosen items' input positions (0 is the first line) instead of "
+                 "their text",
+         .Default = "text",
+         .Apply = [](PickOptions& o, Arg) { o.PrintIndex = true; }},
+        {.Name = "modeless",
+         .Help = "keep the list up, always on top, and write each double-clicked item (or the "
+                 "current one on Enter) at once; ends when the window is closed (OK and Cancel "
+                 "do nothing there)",
+         .Default = "one modal choice",
+         .Apply = [](PickOptions& o, Arg) { o.Modeless = true; }},
+        {.Name = "select-text",
+         .Value = "TEXT",
+         .Help = "start on the first item whose text is exactly TEXT (bytes); none such is an "
+                 "error",
+         .Default = "the first item shown",
+         .Apply = [](PickOptions& o, Arg v) { o.SelectText = AnsiString(v); }},
+        {.Name = "timeout",
+         .Value = "S",
+         .Help = "cancel after S seconds (such as 10 or 0.5), modal or --modeless, with exit "
+                 "status 5",
+         .Default = "no time limit",
+         .Apply = [](PickOptions& o, Arg v) { o.TimeoutMs = ParseSeconds("--timeout", v); }},
+        {.Name = "null",
+         .Short = '0',
+         .Help = "items are NUL-separated on input and output",
+         .Default = "newline",
+         .Apply = [](PickOptions& o, Arg) { o.NulSeparated = true; }},
+        {.Name = "max-input",
+         .Value = "SIZE",
+         .Help = "refuse more than SIZE bytes of input in all; a number with K, M or G for KiB, "
+                 "MiB or GiB",
+         .Default = "1G",
+         .Note = ". One item over " + std::to_string(kMaxItemBytes >> 20) + "M, or more than " +
+                 std::to_string(kMaxItems) + " items, is refused whatever SIZE is",
+         .Apply = [](PickOptions& o, Arg v) { o.MaxInput = ParseSize("--max-input", v); }},
+        {.Name = "help",
+         .Short = 'h',
+         .Help = "show this help and exit",
+         .Apply = [](PickOptions& o, Arg) { o.Help = true; }},
+        {.Name = "version",
+         .Help = "show the version and exit",
+         .Apply = [](PickOptions& o, Arg) { o.Version = true; }},
     };
     return table;
 }
@@ -174,6 +287,14 @@ const OptionDef& FindOption(std::string_view name) {
     throw EUsage("unknown option --" + std::string(name) + " (see --help)");
 }
 
+// The option of a short form such as "-0"; null for anything else.
+const OptionDef* FindShort(std::string_view arg) {
+    if (arg.size() != 2 || arg[0] != '-') return nullptr;
+    for (const OptionDef& d : OptionTable())
+        if (d.Short != 0 && arg[1] == d.Short) return &d;
+    return nullptr;
+}
+
 // Options that contradict each other.
 void CheckCombination(const PickOptions& o) {
     if (o.Select && o.SelectText)
@@ -181,6 +302,61 @@ void CheckCombination(const PickOptions& o) {
     if (o.PrintQuery && o.Modeless)
         throw EUsage("--print-query needs a modal choice: --modeless writes each item as it "
                      "is chosen, with no first line for the query");
+}
+
+// --help's layout: an option's text starts in this column, and no line is longer than the width.
+constexpr size_t kHelpColumn = 26;
+constexpr size_t kHelpWidth = 90;
+constexpr char kUnbroken = '\x1f'; // a space in the text where no line ends
+
+// "--name=VALUE", or "-S, --name"; a long form alone lines up with the long form above it.
+std::string OptionColumn(const OptionDef& d, size_t& longIndent) {
+    std::string column = "  ";
+    if (d.Short != 0) {
+        column += {'-', d.Short, ',', ' '};
+        longIndent = column.size();
+    }
+    column.resize(longIndent, ' ');
+    column += "--" + std::string(d.Name);
+    if (d.TakesValue()) column += "=" + std::string(d.Value);
+    return column;
+}
+
+// The option's text with its default (kept on one line) and note.
+std::string OptionText(const OptionDef& d) {
+    std::string text = d.Help;
+    if (d.Default) {
+        std::string bracket = "[" + std::string(d.Default) + "]";
+        std::replace(bracket.begin(), bracket.end(), ' ', kUnbroken);
+        text += " " + bracket;
+    }
+    return text + d.Note;
+}
+
+// The option's column, then its text wrapped at spaces in the text column; a column too wide
+// to leave two spaces before the text puts the text on the lines below it.
+void AppendOptionHelp(std::string& out, const OptionDef& d, size_t& longIndent) {
+    const size_t start = out.size();
+    std::string line = OptionColumn(d, longIndent);
+    if (line.size() + 2 > kHelpColumn) {
+        out += line + "\n";
+        line.clear();
+    }
+    line.resize(kHelpColumn, ' ');
+    const std::string text = OptionText(d);
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        const size_t length = end - at;
+        if (line.size() > kHelpColumn && line.size() + 1 + length > kHelpWidth) {
+            out += line + "\n";
+            line.assign(kHelpColumn, ' ');
+        }
+        if (line.size() > kHelpColumn) line += ' ';
+        line.append(text, at, length);
+        at = end + 1;
+    }
+    out += line + "\n";
+    std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), kUnbroken, ' ');
 }
 
 } // namespace
@@ -193,30 +369,26 @@ PickOptions ParseOptions(int argc, char** argv) {
             o.ArgItems.emplace(argv + i + 1, argv + argc);
             break;
         }
-        if (arg == "-0") {
-            o.NulSeparated = true;
-            continue;
+        const OptionDef* def = FindShort(arg);
+        std::optional<std::string_view> value; // given with "="
+        if (!def) {
+            if (!arg.starts_with("--"))
+                throw EUsage("unexpected argument '" + std::string(arg) +
+                             "' (items given as arguments go after --)");
+            const std::string_view body = arg.substr(2);
+            const size_t eq = body.find('=');
+            def = &FindOption(body.substr(0, eq));
+            if (eq != std::string_view::npos) value = body.substr(eq + 1);
         }
-        if (arg == "-h") {
-            o.Help = true;
-            continue;
-        }
-        if (!arg.starts_with("--"))
-            throw EUsage("unexpected argument '" + std::string(arg) +
-                         "' (items given as arguments go after --)");
-        const std::string_view body = arg.substr(2);
-        const size_t eq = body.find('=');
-        const OptionDef& def = FindOption(body.substr(0, eq));
-        if (!def.TakesValue) {
-            if (eq != std::string_view::npos)
-                throw EUsage("option --" + std::string(def.Name) + " takes no value");
-            def.Apply(o, {});
-        } else if (eq != std::string_view::npos) {
-            def.Apply(o, body.substr(eq + 1));
+        if (!def->TakesValue()) {
+            if (value) throw EUsage("option --" + std::string(def->Name) + " takes no value");
+            def->Apply(o, {});
+        } else if (value) {
+            def->Apply(o, *value);
         } else if (i + 1 < argc) {
-            def.Apply(o, argv[++i]);
+            def->Apply(o, argv[++i]);
         } else {
-            throw EUsage("option --" + std::string(def.Name) + " needs a value");
+            throw EUsage("option --" + std::string(def->Name) + " needs a value");
         }
     }
     CheckCombination(o);
@@ -224,58 +396,18 @@ PickOptions ParseOptions(int argc, char** argv) {
 }
 
 std::string HelpText() {
-    return std::string(R"(Usage: chslpick [OPTION]... [-- ITEM...]
+    std::string text = R"(Usage: chslpick [OPTION]... [-- ITEM...]
 Lets the user choose from a list in a window and writes the choice to standard output.
 The items are the lines of standard input (bytes kept exactly, CR included; a last line
 without a newline counts; typed at a terminal, they end with Ctrl+D), or the ITEMs after
 "--". A choice is confirmed with OK, Enter or a double-click.
 
 Options (default in brackets):
-  --caption=TEXT          window caption [empty]
-  --title=TEXT            title shown above the list [no title]
-  --multi                 several items may be selected; all selected items are written,
-                          in the order shown, or the current item when none is [one item]
-  --sort                  show the items sorted, case-insensitively [input order]
-  --ok-label=TEXT         caption of the OK button [OK]
-  --cancel-label=TEXT     caption of the Cancel button [Cancel]
-  --buttons=bottom|right|none
-                          where the OK and Cancel buttons stand; none hides them (then
-                          Enter and Esc do nothing) [bottom]
-  --width=N               outer width in pixels, greater than 180 [280]
-  --height=N              outer height in pixels, greater than 180 [270]
-  --sizeable              the window can be resized, not below its size [fixed size]
-  --tool-window           narrow caption bar of a tool window [normal caption]
-  --position=center|default|X,Y
-                          centred on the screen, where the window manager puts new
-                          windows, or the frame's top-left corner at X,Y [center]
-  --double-click-accepts  kept for older scripts: a double-click confirms anyway [on]
-  --filter                show a filter line above the list: typing narrows the list to
-                          the items holding every space-separated word (ASCII letters
-                          without case); Up, Down, PageUp, PageDown, Ctrl+Home and Ctrl+End
-                          move in the list; Enter confirms, Esc cancels [no filter line]
-  --query=TEXT            start the filter line with TEXT (implies --filter) [empty]
-  --print-query           on OK, write the filter line's text first, then the choice (on
-                          OK with nothing shown, the text alone, exit status 1) [off]
-  --select=N              start on the item at input position N (0 is the first line),
-                          also when sorted [the first item shown]
-  --print-index           write the chosen items' input positions (0 is the first line)
-                          instead of their text [text]
-  --modeless              keep the list up, always on top, and write each double-clicked
-                          item (or the current one on Enter) at once; ends when the window
-                          is closed (OK and Cancel do nothing there) [one modal choice]
-  --select-text=TEXT      start on the first item whose text is exactly TEXT (bytes); none
-                          such is an error [the first item shown]
-  --timeout=S             cancel after S seconds (such as 10 or 0.5), modal or --modeless,
-                          with exit status 5 [no time limit]
-  -0, --null              items are NUL-separated on input and output [newline]
-      --max-input=SIZE    refuse more than SIZE bytes of input in all; a number with K, M
-                          or G for KiB, MiB or GiB [1G]. One item over )") +
-           std::to_string(kMaxItemBytes >> 20) + R"(M, or more than
-                          )" +
-           std::to_string(kMaxItems) + R"( items, is refused whatever SIZE is
-  -h, --help              show this help and exit
-      --version           show the version and exit
-
+)";
+    size_t longIndent = 2;
+    for (const OptionDef& d : OptionTable())
+        AppendOptionHelp(text, d, longIndent);
+    return text + R"(
 Exit status: 0 chosen (or --modeless closed), 1 cancelled or closed, 2 usage, input or
 output error (a closed standard stream, a reader of the output that went away, input over
 a limit, no usable display), with one line on standard error, 5 the --timeout passed.

@@ -59,5 +59,6 @@ struct PickOptions {
 // argument outside the options without "--" before it.
 PickOptions ParseOptions(int argc, char** argv);
 
-// The text of --help: every option with its default.
+// The text of --help: every option in the order of the option table, with its value's
+// placeholder and its default.
 std::string HelpText();

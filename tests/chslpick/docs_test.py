@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """chslpick's documentation against the program: every option that --help lists is described
 in the man page and offered by the bash completion, and neither names an option that the
-program does not have. With bash-completion installed, the completion also runs for real.
+program does not have. The options that --help shows with a value ("--name=VALUE") are the
+ones that the man page and the completion's list show with "=", and the completion knows each
+of them as one whose next word is its value, not an option. With bash-completion installed,
+the completion also runs for real.
 
     docs_test.py --binary PATH --man PATH --completion PATH
 """
@@ -14,24 +17,71 @@ import subprocess
 import sys
 
 
-def help_options(binary):
-    text = subprocess.run([binary, "--help"], check=True, capture_output=True).stdout.decode()
-    return set(re.findall(r"(?<![\w-])(--[a-z][a-z0-9-]*|-[0-9a-z])\b", text))
+OPTION = r"(?<![\w-])(--[a-z][a-z0-9-]*|-[0-9a-z])\b"
 
 
-def man_options(path):
-    # Options are the .TP entries; roff writes a hyphen as \-.
-    text = open(path, encoding="utf-8").read().replace("\\-", "-")
+def help_text(binary):
+    return subprocess.run([binary, "--help"], check=True, capture_output=True).stdout.decode()
+
+
+def help_options(text):
+    return set(re.findall(OPTION, text))
+
+
+def help_value_options(text):
+    """The options whose entry shows a value: "  -S, --name=VALUE", "  --name=VALUE" or, lined
+    up under a short form's long one, "      --name=VALUE"."""
     found = set()
-    for entry in re.findall(r"^\.TP\n(.*)$", text, re.M):
-        found.update(re.findall(r"(?<![\w-])(--[a-z][a-z0-9-]*|-[0-9a-z])\b", entry))
+    entry = r"^  (?:(-[0-9a-z]), |    )?(--[a-z][a-z0-9-]*)="
+    for short, name in re.findall(entry, text, re.M):
+        found.update(o for o in (short, name) if o)
     return found
 
 
-def completion_options(path):
+def man_entries(path):
+    # Options are the .TP entries; roff writes a hyphen as \-.
+    text = open(path, encoding="utf-8").read().replace("\\-", "-")
+    return re.findall(r"^\.TP\n(.*)$", text, re.M)
+
+
+def man_options(path):
+    found = set()
+    for entry in man_entries(path):
+        found.update(re.findall(OPTION, entry))
+    return found
+
+
+def man_value_options(path):
+    """The options that an entry shows with "=", as in ".BI --width= N"."""
+    found = set()
+    for entry in man_entries(path):
+        found.update(re.findall(OPTION + "=", entry))
+    return found
+
+
+def completion_words(path):
     text = open(path, encoding="utf-8").read()
-    words = re.search(r"options='([^']*)'", text).group(1).split()
-    return {w.rstrip("=") for w in words if w != "--"}
+    return [w for w in re.search(r"options='([^']*)'", text).group(1).split() if w != "--"]
+
+
+def completion_options(path):
+    return {w.rstrip("=") for w in completion_words(path)}
+
+
+def completion_value_words(path):
+    """The options that the completion offers with "=", so that the value follows."""
+    return {w.rstrip("=") for w in completion_words(path) if w.endswith("=")}
+
+
+def completion_value_arms(path):
+    """The options named in the arms of "case $prev in": those whose next word is a value."""
+    text = open(path, encoding="utf-8").read()
+    block = re.search(r"case \$prev in\n(.*?)\n\s*esac", text, re.S).group(1)
+    found = set()
+    for arm in block.split(";;"):
+        if ")" in arm:
+            found.update(re.findall(OPTION, arm[:arm.index(")")]))
+    return found
 
 
 def complete(path, line):
@@ -58,7 +108,8 @@ def main():
     a = p.parse_args()
 
     failures = []
-    documented = help_options(a.binary)
+    text = help_text(a.binary)
+    documented = help_options(text)
     for name, found in (("man page", man_options(a.man)),
                         ("completion", completion_options(a.completion))):
         if documented - found:
@@ -66,12 +117,30 @@ def main():
         if found - documented:
             failures.append(f"{name} names {sorted(found - documented)}, which --help does not")
 
+    # The options that take a value, as --help shows them.
+    valued = help_value_options(text)
+    if not valued:
+        failures.append("--help shows no option with a value (its layout is not understood)")
+    for name, found in (("man page", man_value_options(a.man)),
+                        ("completion's option list", completion_value_words(a.completion)),
+                        ("completion's value options", completion_value_arms(a.completion))):
+        if valued - found:
+            failures.append(f"{name} does not show {sorted(valued - found)} with a value")
+        if found - valued:
+            failures.append(f"{name} shows {sorted(found - valued)} with a value, which "
+                            "--help does not")
+
     if os.path.exists("/usr/share/bash-completion/bash_completion"):
         cases = [("chslpick --bu", ["--buttons="]),
                  ("chslpick --buttons ", ["bottom", "none", "right"]),
                  ("chslpick --buttons=r", ["right"]),
                  ("chslpick --position d", ["default"]),
                  ("chslpick -- --so", [])]
+        # A value may begin with "-": after an option that takes one, no option is offered;
+        # after a switch, the next word is an option again.
+        cases += [(f"chslpick {option} -", []) for option in sorted(valued)]
+        cases += [(f"chslpick {option} --so", ["--sort"])
+                  for option in sorted(documented - valued - {"--sort"})]
         for line, want in cases:
             got = complete(a.completion, line)
             if got != want:

@@ -1,12 +1,15 @@
 // chslpick's command line: the options for scripts (--select-text, --timeout and the switches
-// whose meaning changed) and each numeric option on both sides of its bounds, as a table of
-// arguments and what they ask for or why they are refused.
+// whose meaning changed), each numeric option on both sides of its bounds and the short forms,
+// as a table of arguments and what they ask for or why they are refused; and --help, made from
+// the same table of options as the parsing.
 
 #include "chslpick/Options.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,7 +104,28 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"DoubleClickSwitchStillAccepted", {"--double-click-accepts"}, [](auto&) {}},
         Accepted{"ButtonsNoneAloneAccepted",
                  {"--buttons=none"},
-                 [](auto& o) { EXPECT_EQ(o.Buttons, bpNone); }}),
+                 [](auto& o) { EXPECT_EQ(o.Buttons, bpNone); }},
+        Accepted{"ShortNull", {"-0"}, [](auto& o) { EXPECT_TRUE(o.NulSeparated); }},
+        Accepted{"ShortHelp", {"-h"}, [](auto& o) { EXPECT_TRUE(o.Help); }},
+        Accepted{"ShortFormsAmongLongOnes",
+                 {"--sort", "-0", "--caption", "-h"},
+                 [](auto& o) {
+                     EXPECT_TRUE(o.Sort && o.NulSeparated);
+                     EXPECT_EQ(o.Caption, "-h"); // a value, though it looks like an option
+                     EXPECT_FALSE(o.Help);
+                 }},
+        Accepted{"ShortFormAsAValue",
+                 {"--title", "-0"},
+                 [](auto& o) {
+                     EXPECT_EQ(o.Title, AnsiString("-0"));
+                     EXPECT_FALSE(o.NulSeparated);
+                 }},
+        Accepted{"ShortFormAsAnItem",
+                 {"--", "-0"},
+                 [](auto& o) {
+                     EXPECT_EQ(o.ArgItems, std::vector<AnsiString>{"-0"});
+                     EXPECT_FALSE(o.NulSeparated);
+                 }}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 struct Refused {
@@ -182,7 +206,128 @@ INSTANTIATE_TEST_SUITE_P(
                 "--select and --select-text name the item to start on: give one of them"},
         Refused{"DoubleClickSwitchTakesNoValue",
                 {"--double-click-accepts=no"},
-                "option --double-click-accepts takes no value"}),
+                "option --double-click-accepts takes no value"},
+        Refused{"UnknownShortForm",
+                {"-x"},
+                "unexpected argument '-x' (items given as arguments go after --)"},
+        Refused{"ShortFormsNotJoined",
+                {"-0h"},
+                "unexpected argument '-0h' (items given as arguments go after --)"},
+        Refused{"ShortFormTakesNoValue",
+                {"-0=1"},
+                "unexpected argument '-0=1' (items given as "
+                "arguments go after --)"},
+        Refused{"UnknownLongForm", {"--nul"}, "unknown option --nul (see --help)"}),
+    [](const auto& row) { return std::string(row.param.Name); });
+
+// The options as --help lists them: "  -S, --name=VALUE" at the start of a line.
+struct HelpEntry {
+    std::string Short, Name, Value;
+};
+
+std::vector<HelpEntry> HelpEntries() {
+    static const std::regex entry(R"(^ {2}(?:(-.), )? *--([a-z][a-z0-9-]*)(?:=(\S+))?)");
+    std::vector<HelpEntry> found;
+    std::istringstream lines(HelpText());
+    for (std::string line; std::getline(lines, line);)
+        if (std::smatch m; std::regex_search(line, m, entry)) found.push_back({m[1], m[2], m[3]});
+    return found;
+}
+
+// What --help shows is what the parsing does: an option shown with a value needs one, any
+// other takes none, and a short form stands for its long form.
+TEST(OptionsHelp, ShowsAValueExactlyForTheOptionsThatTakeOne) {
+    // The usage error of a command line, or "accepted".
+    const auto outcome = [](const std::vector<std::string>& args) -> std::string {
+        try {
+            Parse(args);
+            return "accepted";
+        } catch (const EUsage& error) {
+            return error.what();
+        }
+    };
+    const std::vector<HelpEntry> entries = HelpEntries();
+    ASSERT_GE(entries.size(), 20u);
+    int valued = 0, shorts = 0;
+    for (const HelpEntry& e : entries) {
+        SCOPED_TRACE("--" + e.Name);
+        const std::string needsValue = "option --" + e.Name + " needs a value";
+        if (e.Value.empty()) {
+            EXPECT_EQ(outcome({"--" + e.Name + "=x"}), "option --" + e.Name + " takes no value");
+        } else {
+            EXPECT_EQ(outcome({"--" + e.Name}), needsValue);
+            ++valued;
+        }
+        if (e.Short.empty()) continue;
+        EXPECT_EQ(outcome({e.Short}), e.Value.empty() ? "accepted" : needsValue);
+        ++shorts;
+    }
+    EXPECT_GE(valued, 10);
+    EXPECT_GE(shorts, 2);
+}
+
+// Every line fits in 90 columns; between the heading and the blank line after the options,
+// each line is an option's entry or goes on with its text in the text column.
+TEST(OptionsHelp, LinesFitTheWidthAndContinueInTheTextColumn) {
+    const std::regex entry("^ {2}(-., )? *--[a-z]");
+    const std::string textColumn(26, ' ');
+    std::istringstream lines(HelpText());
+    bool inOptions = false;
+    int entries = 0;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 90u) << line;
+        if (inOptions && line.empty()) inOptions = false;
+        if (inOptions && std::regex_search(line, entry)) {
+            ++entries;
+        } else if (inOptions) {
+            EXPECT_TRUE(line.starts_with(textColumn) && line[26] != ' ') << line;
+        }
+        if (line == "Options (default in brackets):") inOptions = true;
+    }
+    EXPECT_EQ(entries, static_cast<int>(HelpEntries().size()));
+}
+
+struct HelpExcerpt {
+    const char* Name;
+    const char* Text; // found in --help as it stands
+};
+
+void PrintTo(const HelpExcerpt& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class OptionsHelpLayout : public ::testing::TestWithParam<HelpExcerpt> {};
+
+TEST_P(OptionsHelpLayout, AsTheTableSays) {
+    EXPECT_NE(HelpText().find(GetParam().Text), std::string::npos) << HelpText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OptionsHelpLayout,
+    ::testing::Values(
+        HelpExcerpt{"FirstEntryAfterTheHeading",
+                    "Options (default in brackets):\n"
+                    "  --caption=TEXT          window caption [empty]\n"},
+        HelpExcerpt{"WrappedIntoTheTextColumn",
+                    "\n  --multi                 several items may be selected; all selected "
+                    "items are written,\n                          in the order shown, or the "
+                    "current item when none is [one item]\n"},
+        HelpExcerpt{"WideColumnOnALineOfItsOwn",
+                    "\n  --buttons=bottom|right|none\n                          where the OK "
+                    "and Cancel buttons stand;"},
+        HelpExcerpt{"NarrowestGap", "\n  --double-click-accepts  kept for older scripts"},
+        HelpExcerpt{"DefaultKeptOnOneLine", "\n                          [no filter line]\n"},
+        HelpExcerpt{"ShortForm",
+                    "\n  -0, --null              items are NUL-separated on input and output "
+                    "[newline]\n"},
+        HelpExcerpt{"LongFormLinedUpUnderTheShortFormsLongOne",
+                    "\n      --max-input=SIZE    refuse more than SIZE bytes of input in all;"},
+        HelpExcerpt{"NoteAfterTheDefault",
+                    "or G for KiB, MiB or GiB [1G]. One item over 256M, or more than\n"
+                    "                          8388608 items, is refused whatever SIZE is\n"},
+        HelpExcerpt{"NoDefault", "\n  -h, --help              show this help and exit\n"
+                                 "      --version           show the version and exit\n\n"
+                                 "Exit status: "}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 } // namespace
