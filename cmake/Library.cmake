@@ -3,7 +3,8 @@
 # compiled once and the tree's tests keep linking the static layers, internals included. With
 # -DBUILD_SHARED_LIBS=OFF it stands for the static layers and the start-up object instead; a
 # shared build has that static form too (libchslet_static), installed only on request
-# (cmake/Install.cmake), so the static installation is made of the same archives.
+# (cmake/Install.cmake), so the static installation is made of the same archives. Either form
+# gives its hosts Qt's Widgets, which they share with the library (qt/QtHost.h takes a QWidget).
 set(chsl_layers Chslet_qt Chslet platform_qt platform_core)
 list(JOIN chsl_layers "," chsl_layer_items)
 set_target_properties(platform_core PROPERTIES OUTPUT_NAME chslet_core)
@@ -22,7 +23,7 @@ endforeach()
 # object file it is given, so the start-up call reaches every program.
 function(chsl_static_library target)
     add_library(${target} INTERFACE)
-    target_link_libraries(${target} INTERFACE Chslet_qt Chslet
+    target_link_libraries(${target} INTERFACE Chslet_qt Chslet Qt6::Widgets
         $<BUILD_INTERFACE:$<TARGET_OBJECTS:Chslet_startup>>
         $<INSTALL_INTERFACE:$<TARGET_OBJECTS:Chslet::startup>>)
     set_target_properties(${target} PROPERTIES EXPORT_NAME Chslet)
@@ -54,6 +55,25 @@ if(TARGET platform_qt_leaks AND BUILD_SHARED_LIBS)
 endif()
 set_target_properties(libchslet PROPERTIES EXPORT_NAME Chslet)
 add_library(Chslet::Chslet ALIAS libchslet)
+
+# The tree's own programs on the platform (chsldemo, chslpick) link libchslet without Qt's usage
+# requirements: its headers but not Qt's, so that, as in the layers below them, a Qt header
+# there fails to compile. Only platform/qt and the Qt-facing helpers include Qt.
+add_library(libchslet_without_qt INTERFACE)
+target_link_libraries(libchslet_without_qt INTERFACE $<LINK_ONLY:libchslet>)
+target_include_directories(libchslet_without_qt INTERFACE
+    ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform)
+target_compile_features(libchslet_without_qt INTERFACE cxx_std_20)
+add_library(Chslet::WithoutQt ALIAS libchslet_without_qt)
+if(CHSL_TESTS)
+    # The rule held for every source outside the Qt layer, by the build's compile commands.
+    add_test(NAME qt_include_paths
+        COMMAND ${CMAKE_COMMAND} -DCOMMANDS=${CMAKE_BINARY_DIR}/compile_commands.json
+            -DSOURCE=${PROJECT_SOURCE_DIR}
+            "-DQT_DIRS=$<JOIN:$<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>,|>"
+            "-DIMPLICIT=$<JOIN:${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES},|>"
+            -P ${CMAKE_CURRENT_LIST_DIR}/CheckQtIncludes.cmake)
+endif()
 
 # An installed program finds libchslet relative to itself, wherever the installation is moved;
 # a build for /usr (the Debian packages) needs no search path.

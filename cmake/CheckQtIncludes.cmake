@@ -1,0 +1,57 @@
+# Script mode: the build compiles only the Qt layer with Qt's include paths. Reads the compile
+# commands of a configured build and fails for any source of the tree's own code (the platform's
+# core layers, the chooser, the programs) compiled with one of Qt's include directories; the Qt
+# layer (platform/qt) and the Qt-facing helpers of the chooser (Chslet/qt) may have them. Tests,
+# benchmarks and examples are Qt hosts by design and are not looked at.
+#   COMMANDS  compile_commands.json    SOURCE  the source tree
+#   QT_DIRS   Qt's include directories, joined by "|"
+#   IMPLICIT  the compiler's own include directories, joined by "|" (left out of QT_DIRS)
+string(REPLACE "|" ";" qt_dirs "${QT_DIRS}")
+string(REPLACE "|" ";" implicit "${IMPLICIT}")
+list(REMOVE_DUPLICATES qt_dirs)
+if(implicit)
+    list(REMOVE_ITEM qt_dirs ${implicit})
+endif()
+if(NOT qt_dirs)
+    message(FATAL_ERROR "no include directory of Qt given")
+endif()
+file(READ ${COMMANDS} json)
+string(JSON count LENGTH "${json}")
+math(EXPR last "${count} - 1")
+set(checked 0)
+set(qt_layer 0)
+set(leaks "")
+foreach(i RANGE ${last})
+    string(JSON file GET "${json}" ${i} file)
+    string(JSON command GET "${json}" ${i} command)
+    file(RELATIVE_PATH source ${SOURCE} ${file})
+    set(with_qt FALSE)
+    foreach(dir ${qt_dirs})
+        string(FIND "${command}" " -I${dir}" at_i)
+        string(FIND "${command}" " -isystem ${dir}" at_isystem)
+        if(at_i GREATER_EQUAL 0 OR at_isystem GREATER_EQUAL 0)
+            set(with_qt TRUE)
+        endif()
+    endforeach()
+    if(source MATCHES "^(platform/qt|Chslet/qt)/")
+        if(with_qt)
+            math(EXPR qt_layer "${qt_layer} + 1")
+        endif()
+    elseif(source MATCHES "^(platform|Chslet|chslpick|chsldemo)/")
+        math(EXPR checked "${checked} + 1")
+        if(with_qt)
+            list(APPEND leaks ${source})
+        endif()
+    endif()
+endforeach()
+# The Qt layer itself is compiled with Qt's paths: without that, this check could not see them.
+if(qt_layer EQUAL 0)
+    message(FATAL_ERROR "no source of platform/qt is compiled with Qt's include directories "
+        "(${qt_dirs}): the check cannot tell them in ${COMMANDS}")
+endif()
+if(leaks)
+    list(JOIN leaks "\n  " leaks)
+    message(FATAL_ERROR "compiled with Qt's include directories, outside the Qt layer:\n  ${leaks}")
+endif()
+message("Qt include directories: ${qt_dirs}\n${checked} sources compiled without Qt's include directories; "
+    "${qt_layer} of the Qt layer with them")
