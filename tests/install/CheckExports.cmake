@@ -11,7 +11,8 @@ set(exported
     "T chsl_assert_failed\\(" "B chsl::controls::Application"
     "typeinfo for chsl::rtl::EReadError" "typeinfo for chsl::controls::TForm"
     "T chsl::qt::HostWindow\\(QWidget" "typeinfo for chsl::controls::THostWindow"
-    "T chsl::qt::getItem\\(QWidget" "T chsl::qt::getItems\\(QWidget")
+    "T chsl::qt::getItem\\(QWidget" "T chsl::qt::getItems\\(QWidget"
+    "T chsl::rtl::TSystemBuffer::Release\\(\\)" "T chsl::rtl::SystemAllocate\\(")
 set(hidden QtFormPeer QtListBoxPeer QtButtonPeer QtLabelPeer QtListModel QtUniformListView
     QtPaintContext TDfmObject ParseDfm PrintDfm TFoldTable TStringEntry TTextBlocks
     SortStringEntries RegisterControlClasses TQtHostWindow QtHostLink QtFormAccessible TOneCall LabelText)
