@@ -1,5 +1,6 @@
 #include "classes/Component.h"
 
+#include "classes/SearchSteps.h"
 #include "rtl/Assert.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Format.h"
@@ -68,6 +69,7 @@ void TComponent::Insert(TComponent* c) {
 // the back: freeing a whole owner takes time in proportion to its components.
 void TComponent::Remove(TComponent* c) {
     auto it = std::find(FComponents.rbegin(), FComponents.rend(), c);
+    CountSearchSteps(static_cast<uint64_t>(it - FComponents.rbegin()) + 1);
     if (it != FComponents.rend()) {
         FComponents.erase(std::next(it).base());
         UnindexName(c);
@@ -93,8 +95,10 @@ TComponent* TComponent::Components(int i) const {
 TComponent* TComponent::FindComponent(std::string_view name) const {
     if (name.empty()) return nullptr;
     if (!FUnindexed) return FNames.Find(name);
-    for (TComponent* c : FComponents)
+    for (TComponent* c : FComponents) {
+        CountSearchSteps();
         if (SameTextCI(c->FName, name)) return c;
+    }
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "classes/NameIndex.h"
 
 #include "classes/Component.h"
+#include "classes/SearchSteps.h"
 #include "rtl/Strings.h"
 
 #include <bit>
@@ -18,6 +19,7 @@ TComponent* TNameIndex::Find(std::string_view name) const {
     if (FCount == 0) return nullptr;
     const size_t hash = TTextHashCI{}(name);
     for (size_t i = Home(hash);; i = Next(i)) {
+        CountSearchSteps();
         const TSlot& s = FSlots[i];
         if (!s.component) return nullptr;
         if (s.hash == hash && SameTextCI(s.component->Name(), name)) return s.component;
@@ -32,8 +34,11 @@ void TNameIndex::Add(TComponent* c) {
 
 void TNameIndex::Place(const TSlot& slot) {
     size_t i = Home(slot.hash);
-    while (FSlots[i].component)
+    CountSearchSteps();
+    while (FSlots[i].component) {
         i = Next(i);
+        CountSearchSteps();
+    }
     FSlots[i] = slot;
 }
 
@@ -41,6 +46,7 @@ void TNameIndex::Grow() {
     const size_t size = FSlots.empty() ? 16 : FSlots.size() * 2;
     const std::vector<TSlot> old = std::exchange(FSlots, std::vector<TSlot>(size));
     FShift = 64 - static_cast<unsigned>(std::countr_zero(size));
+    CountSearchSteps(size + old.size()); // each new slot cleared, each old one looked at
     for (const TSlot& s : old)
         if (s.component) Place(s);
 }
@@ -50,10 +56,14 @@ void TNameIndex::Grow() {
 void TNameIndex::Remove(TComponent* c) {
     if (FCount == 0) return;
     size_t hole = Home(TTextHashCI{}(c->Name()));
-    for (; FSlots[hole].component != c; hole = Next(hole))
+    CountSearchSteps();
+    for (; FSlots[hole].component != c; hole = Next(hole)) {
         if (!FSlots[hole].component) return;
+        CountSearchSteps();
+    }
     const size_t mask = FSlots.size() - 1;
     for (size_t j = Next(hole); FSlots[j].component; j = Next(j)) {
+        CountSearchSteps();
         const size_t home = Home(FSlots[j].hash);
         if (((j - home) & mask) >= ((j - hole) & mask)) {
             FSlots[hole] = FSlots[j];

@@ -1,5 +1,6 @@
 #include "controls/Controls.h"
 
+#include "classes/SearchSteps.h"
 #include "controls/Forms.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Format.h"
@@ -217,6 +218,7 @@ void TWinControl::InsertControl(TControl* c) {
 // mostly go last created first (as their owner frees them), so the search starts at the back.
 void TWinControl::RemoveControl(TControl* c) {
     auto it = std::find(FControls.rbegin(), FControls.rend(), c);
+    CountSearchSteps(static_cast<uint64_t>(it - FControls.rbegin()) + 1);
     if (it != FControls.rend()) {
         FControls.erase(std::next(it).base());
         if (c->FWindowed) --FWindowedCount;

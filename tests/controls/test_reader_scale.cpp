@@ -1,14 +1,15 @@
 // The description reader at the size bounds: tens of thousands of children read, keep their
-// order, names and tab order, and free, in time that grows in proportion to their number.
+// order, names and tab order, and free, with work that grows in proportion to their number.
 
 #include "classes/Filer.h"
+#include "classes/SearchSteps.h"
 #include "controls/Forms.h"
 #include "rtl/Exceptions.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,57 +34,45 @@ std::string ManyChildren(const ChildKind& kind, int n, const std::string& extra 
     return text + extra + "end\n";
 }
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-struct Timing {
-    double read = 0, free = 0; // seconds per form
+struct Work {
+    uint64_t read = 0, free = 0; // steps of the model's searches (classes/SearchSteps.h)
 };
 
-// Reads the given number of forms of n children each, all alive at once, then frees them: the
-// time per form, in this thread's processor time (other work on the machine weighs little).
-Timing PerForm(const ChildKind& kind, int n, int forms) {
+// The work of reading a form of n children and of freeing it: the steps that the name look-ups
+// and the searches of the owner's and the parent's lists take, which a cost that grows faster
+// than the number of children would show in, and which do not depend on the machine's load.
+Work WorkOf(const ChildKind& kind, int n) {
     const std::string text = ManyChildren(kind, n);
-    std::vector<std::unique_ptr<TForm>> all;
-    Timing t;
-    double start = ThreadSeconds();
-    for (int i = 0; i < forms; ++i) {
-        all.push_back(std::make_unique<TForm>(nullptr));
-        ReadComponent(*all.back(), text);
-    }
-    t.read = (ThreadSeconds() - start) / forms;
-    for (const auto& form : all)
-        EXPECT_EQ(form->ComponentCount(), n);
-    start = ThreadSeconds();
-    all.clear();
-    t.free = (ThreadSeconds() - start) / forms;
-    return t;
+    auto form = std::make_unique<TForm>(nullptr);
+    Work w;
+    uint64_t start = SearchSteps();
+    ReadComponent(*form, text);
+    w.read = SearchSteps() - start;
+    EXPECT_EQ(form->ComponentCount(), n);
+    start = SearchSteps();
+    form.reset();
+    w.free = SearchSteps() - start;
+    return w;
 }
 
 class ReaderScale : public testing::TestWithParam<ChildKind> {};
 
-// Four forms of 20,000 take the memory of one of 80,000, so the caches favour neither side.
-// The two are timed one after the other, in rounds, and the best round counts: other work on
-// the machine, and the fresh pages that the larger lists take from the system, slow a round
-// by chance (single rounds range from 2.5 to 11 times on an idle machine, and the best of 30
-// reached 5.1 beside a loaded suite on shared processors), while a cost that grows faster
-// than the number of children shows in every round (in the square of the number: 16 times;
-// n log n gives 4.6). Rounds stop once both ratios have been seen below the bound.
-constexpr double kScaleBound = 8;
-TEST_P(ReaderScale, ReadAndFreeOf80000ChildrenTakeAtMostEightTimesThoseOf20000) {
-    double readRatio = 1e9, freeRatio = 1e9;
-    for (int round = 0; round < 30 && (readRatio >= kScaleBound || freeRatio >= kScaleBound);
-         ++round) {
-        const Timing small = PerForm(GetParam(), 20000, 4);
-        const Timing large = PerForm(GetParam(), 80000, 1);
-        readRatio = std::min(readRatio, large.read / small.read);
-        freeRatio = std::min(freeRatio, large.free / small.free);
-    }
-    EXPECT_LT(readRatio, kScaleBound);
-    EXPECT_LT(freeRatio, kScaleBound);
+// Four times the children take four times the work (4.0 to 4.1 times: the name index grows by
+// doubling, and its probes vary a little with the names); a cost that grows with the square of
+// the number (a search of the whole list per child) takes sixteen times, n log n 4.6 times.
+constexpr double kScaleBound = 4.2;
+TEST_P(ReaderScale, ReadAndFreeOf80000ChildrenTakeAtMostFourTimesTheWorkOf20000) {
+    const Work small = WorkOf(GetParam(), 20000);
+    const Work large = WorkOf(GetParam(), 80000);
+    // Every child is named and freed, so each of them takes a step at least.
+    ASSERT_GE(small.read, 20000u);
+    ASSERT_GE(small.free, 20000u);
+    EXPECT_LE(static_cast<double>(large.read), kScaleBound * static_cast<double>(small.read))
+        << "steps of reading: " << small.read << " for 20000 children, " << large.read
+        << " for 80000";
+    EXPECT_LE(static_cast<double>(large.free), kScaleBound * static_cast<double>(small.free))
+        << "steps of freeing: " << small.free << " for 20000 children, " << large.free
+        << " for 80000";
 }
 
 TEST_P(ReaderScale, ManyChildrenKeepTheirOrderNamesAndTabOrder) {
