@@ -1,8 +1,6 @@
 #include "chslpick/ReaderWatch.h"
 
-#include "chslpick/ChoiceWriter.h"
-#include "chslpick/ErrorLine.h"
-#include "chslpick/ExitStatus.h"
+#include "controls/Forms.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace {
 
@@ -20,7 +19,8 @@ bool IsPipeOrSocket(int fd) {
 
 } // namespace
 
-ReaderWatch::ReaderWatch(int fd) {
+ReaderWatch::ReaderWatch(int fd, std::function<void()> onGone)
+    : FOnGone(std::move(onGone)), FAlive(std::make_shared<const ReaderWatch*>(this)) {
     if (!IsPipeOrSocket(fd) || pipe2(FStop, O_CLOEXEC) != 0) return;
     FThread = std::thread([this, fd] { Watch(fd); });
 }
@@ -44,8 +44,10 @@ void ReaderWatch::Watch(int fd) const {
         }
         if (watched[1].revents || (watched[0].revents & POLLNVAL)) return;
         if (watched[0].revents & (POLLERR | POLLHUP)) {
-            ReportError(OutputError(EPIPE).what());
-            _exit(kExitError);
+            TApplication::QueueCall([alive = std::weak_ptr<const ReaderWatch*>(FAlive)] {
+                if (const auto watch = alive.lock()) (*watch)->FOnGone();
+            });
+            return;
         }
     }
 }

@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace {
 
 class DoubleClickWriter : public TObject {
@@ -41,7 +43,8 @@ int RunModeless(TChooselet& chooser, const PickOptions& o, ChoiceWriter& out) {
     RunErrors errors(chooser);
     DoubleClickWriter writer(chooser, o, out, errors);
     chooser.SetOnDblClickItem(TDblClickItemEvent(&writer, &DoubleClickWriter::DblClickItem));
-    const ReaderWatch watch(STDOUT_FILENO);
+    // Nothing is left to deliver once the output's reader is gone: the run ends with its error.
+    const ReaderWatch watch(STDOUT_FILENO, [&errors] { errors.Fail(OutputError(EPIPE).what()); });
     const RunTimeout timeout(chooser, o.TimeoutMs);
     chooser.Show();
     while (!errors.Failed() && chooser.Showing())
