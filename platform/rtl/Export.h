@@ -5,8 +5,12 @@
 /// stay out of its interface. Programs that include the headers see the same mark; on ELF it
 /// means nothing more for them.
 
+/// CHSL_INTERNAL keeps a nested type of an exported class, defined in an internal header, out
+/// of the interface: it would otherwise take the class's visibility.
 #if defined(__GNUC__) || defined(__clang__)
 #define CHSL_API __attribute__((visibility("default")))
+#define CHSL_INTERNAL __attribute__((visibility("hidden")))
 #else
 #define CHSL_API
+#define CHSL_INTERNAL
 #endif

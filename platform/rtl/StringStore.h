@@ -47,7 +47,7 @@ private:
 };
 
 // What a string list holds: its entries, the blocks of their texts, and the texts' size.
-struct TStringList::Storage {
+struct CHSL_INTERNAL TStringList::Storage {
     TStringEntries entries;
     TTextBlocks blocks;
     size_t bytes = 0; // of the entries' texts
