@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
-#include <regex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -225,12 +226,37 @@ struct HelpEntry {
     std::string Short, Name, Value;
 };
 
+// The entry a line of --help begins, if it begins one. (Hand-made: std::regex trips GCC 12's
+// uninitialised-use warning in the sanitizer build.)
+std::optional<HelpEntry> EntryOf(const std::string& line) {
+    if (!line.starts_with("  ")) return std::nullopt;
+    HelpEntry e;
+    size_t at = 2;
+    if (line.size() > at + 4 && line[at] == '-' && line[at + 1] != '-' &&
+        line.compare(at + 2, 2, ", ") == 0) {
+        e.Short = line.substr(at, 2);
+        at += 4;
+    }
+    at = line.find_first_not_of(' ', at);
+    if (at == std::string::npos || line.compare(at, 2, "--") != 0 || at + 2 >= line.size() ||
+        line[at + 2] < 'a' || line[at + 2] > 'z')
+        return std::nullopt;
+    at += 2;
+    const size_t end =
+        std::min(line.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-", at), line.size());
+    e.Name = line.substr(at, end - at);
+    if (end < line.size() && line[end] == '=') {
+        const size_t value = end + 1;
+        e.Value = line.substr(value, std::min(line.find(' ', value), line.size()) - value);
+    }
+    return e;
+}
+
 std::vector<HelpEntry> HelpEntries() {
-    static const std::regex entry(R"(^ {2}(?:(-.), )? *--([a-z][a-z0-9-]*)(?:=(\S+))?)");
     std::vector<HelpEntry> found;
     std::istringstream lines(HelpText());
     for (std::string line; std::getline(lines, line);)
-        if (std::smatch m; std::regex_search(line, m, entry)) found.push_back({m[1], m[2], m[3]});
+        if (std::optional<HelpEntry> e = EntryOf(line)) found.push_back(*e);
     return found;
 }
 
@@ -269,7 +295,6 @@ TEST(OptionsHelp, ShowsAValueExactlyForTheOptionsThatTakeOne) {
 // Every line fits in 90 columns; between the heading and the blank line after the options,
 // each line is an option's entry or goes on with its text in the text column.
 TEST(OptionsHelp, LinesFitTheWidthAndContinueInTheTextColumn) {
-    const std::regex entry("^ {2}(-., )? *--[a-z]");
     const std::string textColumn(26, ' ');
     std::istringstream lines(HelpText());
     bool inOptions = false;
@@ -277,7 +302,7 @@ TEST(OptionsHelp, LinesFitTheWidthAndContinueInTheTextColumn) {
     for (std::string line; std::getline(lines, line);) {
         EXPECT_LE(line.size(), 90u) << line;
         if (inOptions && line.empty()) inOptions = false;
-        if (inOptions && std::regex_search(line, entry)) {
+        if (inOptions && EntryOf(line)) {
             ++entries;
         } else if (inOptions) {
             EXPECT_TRUE(line.starts_with(textColumn) && line[26] != ' ') << line;
