@@ -3,6 +3,7 @@
 #include "Chslet/Chslet.h"
 #include "Chslet/Spacing.h"
 
+#include "controls/StandardCaptions.h"
 #include "controls/WinApi.h"
 #include "rtl/Assert.h"
 #include "rtl/Exceptions.h"
@@ -58,8 +59,8 @@ void TChooselet::BuildForm() {
     list.Items()->Assign(*F->PickItems); // the description's list is empty: this appends them all
 
     form->SetCaption(F->Caption);
-    form->okbtn->SetCaption(F->OkCaption);
-    form->cancelbtn->SetCaption(F->CancelCaption);
+    form->okbtn->SetCaption(ShownCaption(F->OkCaption));
+    form->cancelbtn->SetCaption(ShownCaption(F->CancelCaption));
     form->title->SetCaption(F->StatusText.empty() ? F->Title : F->StatusText);
 
     list.SetMultiSelect(F->MultiSel);

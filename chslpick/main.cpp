@@ -69,7 +69,8 @@ int Run(const ClosedStreams& closed, int argc, char** argv) {
 int main(int argc, char** argv) {
     // First of all, before anything opens a file.
     const ClosedStreams closed = PrepareStandardStreams();
-    chsl::qt::QuietQtMessages(); // standard error carries the one line of an error alone
+    chsl::qt::QuietQtMessages();    // standard error carries the one line of an error alone
+    chsl::qt::UseDesktopLanguage(); // "Abbrechen" under LANGUAGE=de, as other dialogs show
     try {
         return Run(closed, argc, argv);
     } catch (const std::exception& e) {

@@ -70,8 +70,9 @@ window whose clicks and double-clicks reach the program as events. Its
 windows are Qt 6 Widgets windows.]=])
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${chsl_runtime_package})
-# Qt loads its window-system plugins at run time, out of dpkg-shlibdeps' sight.
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_RECOMMENDS qt6-qpa-plugins)
+# Qt loads its window-system plugins and its translations (the standard captions in the desktop's
+# language, on request) at run time, out of dpkg-shlibdeps' sight.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_RECOMMENDS "qt6-qpa-plugins, qt6-translations-l10n")
 # The list's font, and one that has the control pictures (U+2400 on) an item's control
 # characters are shown as: Debian's stock fonts lack them.
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-symbola")
@@ -93,6 +94,8 @@ package Chslet (target Chslet::Chslet) and the pkg-config file chslet.pc.")
 set(CPACK_DEBIAN_CHSLPICK_PACKAGE_NAME chslpick)
 set(CPACK_DEBIAN_CHSLPICK_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_CHSLPICK_PACKAGE_DEPENDS qt6-qpa-plugins)
+# Its buttons in the desktop's language.
+set(CPACK_DEBIAN_CHSLPICK_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_COMPONENT_CHSLPICK_DESCRIPTION [=[Pick items from a list in a window, for shell scripts
 chslpick shows the lines of its standard input, or its arguments, in a
 list window, and prints the items the user chooses. In a modal run the

@@ -9,6 +9,7 @@ set -euo pipefail
 # x11-apps: xwd, the quick screenshots those tests poll.
 # fonts-symbola: the pictures of control characters (U+2409 and the like, which the list shows
 # for a tab or a newline in an item); no other font of a stock system has them.
+# qt6-translations-l10n: Qt's own translations, which standard captions are shown in on request.
 # dpkg-dev, file: CPack finds the packages' dependencies (dpkg-shlibdeps); pkgconf: chslet.pc is tested.
 # lintian: the packages are checked against Debian's policy; dpkg-repack: the package check saves
 # installed chslet packages it replaces, to put them back (scripts/check-packages.sh).
@@ -16,7 +17,7 @@ packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
-    fonts-symbola
+    fonts-symbola qt6-translations-l10n
     xvfb xdotool openbox x11-utils imagemagick dbus-daemon at-spi2-core libglib2.0-bin python3
     bash-completion doxygen qt6-wayland weston x11-apps
     dpkg-dev file pkgconf lintian dpkg-repack

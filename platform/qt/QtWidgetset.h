@@ -20,4 +20,11 @@ CHSL_API void InstallQtWidgetset();
 /// call it keeps Qt's own handling of messages, its own qWarning included.
 CHSL_API void QuietQtMessages();
 
+/// Shows the captions of standard buttons ("OK", "Cancel", exactly so: a chooser's defaults) and
+/// Qt's own dialogs in the desktop's language (LANGUAGE, LC_MESSAGES, LANG), from Qt's own
+/// translations (Debian: qt6-translations-l10n); without a translation for the language they
+/// stay as they are. Only what windows show changes: captions as properties, and descriptions,
+/// keep their text. Call it once, before the first window; it takes effect on the next window.
+CHSL_API void UseDesktopLanguage();
+
 } // namespace chsl::qt
