@@ -125,6 +125,7 @@ struct TListBox::Fields {
     AnsiString FilterText;
     TRowFilter Filter;
     std::optional<TStringsChange> ViewChange; ///< how the last change of the items moved the view
+    bool CheckMarks = false;
 };
 
 TListBox::TListBox(TComponent* owner)
@@ -288,6 +289,17 @@ void TListBox::SetItemHeight(int v) {
     if (v < 1 || v == FItemHeight) return;
     FItemHeight = v;
     SyncPeer(TPeerSync::ItemHeight);
+}
+
+bool TListBox::CheckMarks() const {
+    return F->CheckMarks;
+}
+
+// The rows' look and the keys' meaning change: the peer shows the rows again.
+void TListBox::SetCheckMarks(bool v) {
+    if (v == F->CheckMarks) return;
+    F->CheckMarks = v;
+    SyncPeer(TPeerSync::View);
 }
 
 // ---- the filtered view

@@ -105,6 +105,17 @@ public:
     void SetSorted(bool v);
     int ItemHeight() const { return FItemHeight; }
     void SetItemHeight(int v); ///< values below 1 are ignored, those above MaxCoord clamped
+    /// Marking, for a MultiSelect list worked from the keyboard (off by default; ignored
+    /// without MultiSelect): each selected item shows a check mark (its checked state for
+    /// assistive technology) and the current row a frame; moving the current item (keys, or
+    /// a click without Shift or Ctrl) keeps the selection; Tab, Shift+Enter and Ctrl+Space
+    /// toggle the current item and move to the next row; Ctrl+A and Alt+A select every shown
+    /// item, Alt+D clears the whole selection (hidden items too). Shift and Ctrl keep their
+    /// extended-selection meaning.
+    bool CheckMarks() const;
+    void SetCheckMarks(bool v);
+    /// MultiSelect with CheckMarks: the list marks as CheckMarks says.
+    bool Marking() const { return FMultiSelect && CheckMarks(); }
 
     /// The filtered view. The list shows the items whose texts hold every space-separated word
     /// of Filter (ASCII letters without case, as Sorted compares), in the items' order; every
@@ -166,7 +177,10 @@ private:
 /// ListBox linked, the keys that move in a list (Up, Down, PageUp, PageDown, Ctrl+Home,
 /// Ctrl+End; with Shift too) and Ctrl+Space (which toggles the selection of a MultiSelect
 /// list's current item) go to that list box as if it had the focus, while the edit keeps it: a
-/// line that filters a list is typed into and moves in the list at once.
+/// line that filters a list is typed into and moves in the list at once. A list that marks
+/// (TListBox::Marking) takes its marking keys from the line too (Tab, Shift+Enter, Alt+A,
+/// Alt+D, and the moves with Ctrl), all but Ctrl+A, which selects the line's text; Tab then
+/// leaves the focus where it is.
 class CHSL_API TEdit : public TWinControl {
     CHSL_CLASS(TEdit)
 public:

@@ -3,6 +3,7 @@
 #include "qt/ChildPeer.h"
 #include "qt/Convert.h"
 #include "qt/Dispatch.h"
+#include "qt/MarkKeys.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -55,20 +56,43 @@ void QtEditPeer::Destroy() {
     QtDispatch::DisposeWidget(this);
 }
 
+TListBox* QtEditPeer::MarkingList() const {
+    TListBox* box = FEdit ? FEdit->ListBox() : nullptr;
+    return box && box->Marking() ? box : nullptr;
+}
+
+// Tab would move the focus before keyPressEvent sees it, and a window's shortcut could take
+// Shift+Enter: for a list that marks, the line takes those keys and passes them on.
+bool QtEditPeer::event(QEvent* e) {
+    const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride;
+    if (!key || !MarkingList() || MarkKeyOf(*static_cast<QKeyEvent*>(e), true) == MarkKey::None)
+        return QLineEdit::event(e);
+    if (e->type() == QEvent::KeyPress) keyPressEvent(static_cast<QKeyEvent*>(e));
+    e->accept();
+    return true;
+}
+
 // Up, Down, PageUp, PageDown as they are; Ctrl+Home and Ctrl+End as the list's Home and End
 // (Home and End alone move the edit's cursor). Shift stays, for a list that extends its
-// selection with it. Ctrl+Space as it is: it toggles the selection of the list's current item
-// (Space alone is the edit's).
+// selection with it; so does Ctrl on the others for a list that marks (a move that keeps the
+// marks, as it does without Ctrl). Ctrl+Space as it is: it toggles the selection of the list's
+// current item (Space alone is the edit's); a marking list's keys as they are.
 bool QtEditPeer::ForwardToList(QKeyEvent* e) {
     QWidget* list = FEdit ? PeerWidget(FEdit->ListBox()) : nullptr;
     if (!list || !list->isEnabled()) return false;
     Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    const bool marking = MarkingList() != nullptr;
+    if (marking && MarkKeyOf(*e, true) != MarkKey::None) {
+        QCoreApplication::sendEvent(list, e);
+        return true;
+    }
     switch (e->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        if (mods & ~Qt::ShiftModifier) return false;
+        if (mods & ~(marking ? Qt::ShiftModifier | Qt::ControlModifier : Qt::ShiftModifier))
+            return false;
         break;
     case Qt::Key_Home:
     case Qt::Key_End:

@@ -2,8 +2,9 @@
 // The peer of an edit line: a QLineEdit, accessible with its text and named by its hint (the
 // placeholder shown while it is empty). The user's edits reach the model (text first, then
 // OnChange); text pushed from the model raises nothing. The keys that move in a list go to the
-// edit's linked list box, whose view moves and notifies as for its own keys; Enter and Esc
-// reach the form's dialog keys.
+// edit's linked list box, whose view moves and notifies as for its own keys, and so do the
+// marking keys of a list that marks (qt/MarkKeys.h); Enter and Esc reach the form's dialog
+// keys.
 
 #include "controls/StdCtrls.h"
 #include "rtl/Namespaces.h"
@@ -24,9 +25,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void SyncText();
+    TListBox* MarkingList() const; ///< the linked list box when it marks, else null
     bool ForwardToList(QKeyEvent* e);
     TEdit* FEdit;
 };

@@ -4,9 +4,11 @@
 #include "qt/Convert.h"
 #include "qt/Dispatch.h"
 #include "qt/ListModel.h"
+#include "qt/MarkKeys.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -216,14 +218,110 @@ void QtListBoxPeer::AfterUserInput(bool notify) {
 
 void QtListBoxPeer::keyPressEvent(QKeyEvent* e) {
     FUserChanged = false;
-    QtUniformListView::keyPressEvent(e);
+    const bool commit = Marking() && !(e->modifiers() & Qt::ShiftModifier);
+    if (commit) CommitMarks();
+    if (!Marking() || !MarkWithKey(*e)) QtUniformListView::keyPressEvent(e);
+    if (commit) CommitMarks();
     AfterUserInput(FUserChanged);
+}
+
+// ---- marking
+
+// Tab would move the focus before it reaches keyPressEvent, and a window's shortcut could take
+// Shift+Enter: a marking list takes its keys first.
+bool QtListBoxPeer::event(QEvent* e) {
+    const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride;
+    if (!key || !Marking() || MarkKeyOf(*static_cast<QKeyEvent*>(e), false) == MarkKey::None)
+        return QtUniformListView::event(e);
+    if (e->type() == QEvent::KeyPress) keyPressEvent(static_cast<QKeyEvent*>(e));
+    e->accept();
+    return true;
+}
+
+bool QtListBoxPeer::MarkWithKey(const QKeyEvent& e) {
+    switch (MarkKeyOf(e, false)) {
+    case MarkKey::None:
+        return false;
+    case MarkKey::ToggleAndNext:
+        ToggleAndMoveOn();
+        break;
+    case MarkKey::MarkShown:
+        if (FModel->rowCount() > 0)
+            selectionModel()->select(
+                QItemSelection(FModel->index(0), FModel->index(FModel->rowCount() - 1)),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        break;
+    case MarkKey::ClearMarks: // hidden items too: the list box clears and pushes its selection
+        if (FBox->SelCount() == 0) break;
+        FUserChanged = true;
+        Forward([&] {
+            if (FBox) FBox->ClearSelection();
+        });
+        break;
+    }
+    return true;
+}
+
+// Qt keeps the selection's last toggle or Ctrl+click apart, and the next Shift range takes its
+// place; each mark is made final before anything else happens, so a range only adds to it.
+// (Selecting nothing commits what Qt held apart and changes no row.)
+void QtListBoxPeer::CommitMarks() {
+    if (selectionModel()) selectionModel()->select(QItemSelection(), QItemSelectionModel::Select);
+}
+
+void QtListBoxPeer::ToggleAndMoveOn() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return;
+    selectionModel()->select(current, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+    const QModelIndex next = FModel->index(current.row() + 1);
+    if (!next.isValid()) return;
+    selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
+    scrollTo(next);
+}
+
+// Moves keep the marks: a move, or a click, without Shift or Ctrl only moves the current row;
+// with them, the extended selection's meaning (Shift: a range, Ctrl+click: a toggle).
+QItemSelectionModel::SelectionFlags QtListBoxPeer::selectionCommand(const QModelIndex& index,
+                                                                    const QEvent* e) const {
+    const QItemSelectionModel::SelectionFlags base = QtUniformListView::selectionCommand(index, e);
+    if (!Marking() || !e) return base;
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<const QKeyEvent*>(e);
+        const bool move = IsMoveKey(key->key()) && !(key->modifiers() & Qt::ShiftModifier);
+        return move ? QItemSelectionModel::NoUpdate : base;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        const Qt::KeyboardModifiers mods = static_cast<const QInputEvent*>(e)->modifiers();
+        return mods & (Qt::ShiftModifier | Qt::ControlModifier) ? base
+                                                                : QItemSelectionModel::NoUpdate;
+    }
+    default:
+        return base;
+    }
+}
+
+// The current row's frame, drawn whether or not the list has the focus (the style draws its
+// focus frame only while it has): in a marking list the filter line keeps the focus.
+void QtListBoxPeer::paintEvent(QPaintEvent* e) {
+    QtUniformListView::paintEvent(e);
+    const QModelIndex current = currentIndex();
+    if (!Marking() || !current.isValid()) return;
+    const bool marked = selectionModel()->isSelected(current);
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Active,
+                                   marked ? QPalette::HighlightedText : QPalette::Highlight));
+    painter.drawRect(visualRect(current).adjusted(0, 0, -1, -1));
 }
 
 // Only the left button selects, as on the desktop.
 void QtListBoxPeer::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return e->ignore();
     FUserChanged = false;
+    if (Marking() && !(e->modifiers() & Qt::ShiftModifier)) CommitMarks();
     QtUniformListView::mousePressEvent(e);
     FPressNotified = indexAt(e->position().toPoint()).isValid();
     AfterUserInput(FPressNotified);
@@ -239,6 +337,7 @@ void QtListBoxPeer::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return e->ignore();
     FUserChanged = false;
     QtUniformListView::mouseReleaseEvent(e);
+    if (Marking() && !(e->modifiers() & Qt::ShiftModifier)) CommitMarks();
     AfterUserInput(FUserChanged && !FPressNotified);
     FPressNotified = false;
 }

@@ -7,6 +7,10 @@
 // selection raises it once; a double-click raises OnDblClick after the click of its first
 // press. Changes pushed from the model raise nothing.
 //
+// A list that marks (TListBox::Marking) moves its current row without touching the
+// selection, toggles and selects with the keys of qt/MarkKeys.h, shows each selected row's
+// check mark and frames the current row also while another control has the focus.
+//
 // An item that its row cannot show whole (its shown text wider than the row's text area)
 // shows its text in a tooltip while the mouse rests on it; an item that fits shows none.
 
@@ -43,8 +47,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool viewportEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* e) const override;
 
 private:
+    bool Marking() const { return FBox && FBox->Marking(); }
+    bool MarkWithKey(const QKeyEvent& e); ///< true when the key was a marking key
+    void ToggleAndMoveOn();
+    void CommitMarks();
     bool RowTextFits(const QModelIndex& index) const;
     void PushMode();
     void PushCurrent(bool scroll);

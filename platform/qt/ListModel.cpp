@@ -29,6 +29,9 @@ QVariant QtListModel::data(const QModelIndex& index, int role) const {
         return ShownItemText(FBox->Items()->StringView(FBox->ViewItem(row)));
     case Qt::SizeHintRole:
         return QSize(0, FBox->ItemHeight());
+    case Qt::CheckStateRole: // a marking list's check marks, drawn and read out as checked
+        if (!FBox->Marking()) return {};
+        return FBox->Selected(FBox->ViewItem(row)) ? Qt::Checked : Qt::Unchecked;
     default:
         return {};
     }
@@ -39,9 +42,12 @@ QString QtListModel::TipText(int row) const {
     return ItemTipText(FBox->Items()->StringView(FBox->ViewItem(row)));
 }
 
+// A marking list's rows are checkable for assistive technology; the mark itself is the
+// selection, changed by the view's keys and clicks, never by setData.
 Qt::ItemFlags QtListModel::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
-                           : Qt::NoItemFlags;
+    if (!index.isValid()) return Qt::NoItemFlags;
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    return FBox && FBox->Marking() ? flags | Qt::ItemIsUserCheckable : flags;
 }
 
 bool QtListModel::ItemsChanged(const TStringsChange& c) {
