@@ -64,6 +64,7 @@ void TChooselet::BuildForm() {
     form->title->SetCaption(F->StatusText.empty() ? F->Title : F->StatusText);
 
     list.SetMultiSelect(F->MultiSel);
+    list.SetCheckMarks(F->MultiSel && F->ShowFilter); // marking from the filter line's keys
     list.SetSorted(F->Sort);
 
     // The second item first, then the real start. The first assignment looks redundant but is

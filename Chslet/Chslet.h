@@ -98,6 +98,10 @@ public:
     /// Puts the filter line where the list's top edge is and moves the list below it; the line
     /// starts with `text`, already applied, and has the focus when the form is shown.
     void AddFilterLine(const AnsiString& text);
+    /// With a list that marks (the filter line with MultiSel): the OK button's caption shows
+    /// how many items are marked, hidden ones included, as "OK (3)"; the caption alone when
+    /// none is. Nothing for any other list, or once the chooser is gone.
+    void ShowMarkCount();
     /// The size grip's square in client coordinates: the bottom-right corner, one scroll bar
     /// wide and one scroll arrow high.
     TRect GripRect();
@@ -175,9 +179,11 @@ public:
     /// A filter line above the list: typing narrows the list to the items holding every
     /// space-separated word (case folded as Sort compares), in the order shown; Up, Down,
     /// PageUp, PageDown, Ctrl+Home and Ctrl+End move in the list while the line keeps the
-    /// focus (Ctrl+Space toggles the current item under MultiSel; the line stands for the list
-    /// in the tab order). The results still name items of the whole list. Stored only when
-    /// true.
+    /// focus (the line stands for the list in the tab order). Under MultiSel the list marks
+    /// (TListBox::CheckMarks): moves keep the marks, Tab, Shift+Enter and Ctrl+Space toggle the
+    /// current item and move on (Tab then leaves the focus on the line), Alt+A marks every
+    /// shown item, Alt+D clears every mark; marks stay on items the filter hides, and OK shows
+    /// their count. The results still name items of the whole list. Stored only when true.
     bool ShowFilter() const;
     void SetShowFilter(bool v);
     /// Enter on the list of a modeless window (Show), or of a window without buttons, raises

@@ -56,6 +56,7 @@ void TSelectForm::SelectListDblClick(TObject*) {
 
 void TSelectForm::SelectListClick(TObject*) {
     KeepFocusOnFilterLine();
+    ShowMarkCount();
     RaiseItemEvent(&TChooselet::OnClickItem);
 }
 

@@ -183,7 +183,7 @@ TEST(FilterLine, MultiSelectionKeepsTheSelectionOfHiddenItems) {
     h.chooser->SetMultiSel(true);
     ExecuteWith(*h.chooser, [&](TSelectForm& f) {
         Type(f, "audi");
-        ClickRow(View(f), 1); // Audi TT
+        ClickRow(View(f), 1, Qt::ControlModifier); // Audi TT; a plain click only moves here
         EXPECT_EQ(QApplication::focusWidget(), FilterLine(f)) << "a click leaves it the focus";
         for (int i = 0; i < 4; ++i)
             KeyTo(f, Qt::Key_Backspace);
