@@ -411,5 +411,12 @@ Options (default in brackets):
 Exit status: 0 chosen (or --modeless closed), 1 cancelled or closed, 2 usage, input or
 output error (a closed standard stream, a reader of the output that went away, input over
 a limit, no usable display), with one line on standard error, 5 the --timeout passed.
-Nothing is written on cancel. A display is needed.)";
+Nothing is written on cancel. A display is needed.
+
+Keys with --multi --filter (the filter line keeps the focus): Up, Down, PageUp, PageDown
+(also with Ctrl), Ctrl+Home, Ctrl+End and a click move the framed current row and keep
+the marks; Tab, Shift+Enter or Ctrl+Space marks or unmarks the current item and moves on
+(Tab moves the focus without both options); Shift with a move marks a range, Ctrl+click
+toggles; Alt+A marks every item shown, Alt+D clears every mark (Ctrl+A selects the line's
+text). Marks stay on items the filter hides and are written too; OK shows their count.)";
 }

@@ -138,6 +138,7 @@ NO_DISPLAY = r"chslpick: no display \(cannot open X display '%s': %s\)"
 
 ABCD = b"a\nb\nc\nd\n"
 FRUIT = b"apple\nbanana\ncherry\navocado\n"
+FILES = b"a.cpp\nb.h\nc.cpp\nd.cpp\ne.h\nf.cpp\ng.cpp\nh.txt\n"
 
 ROWS = [
     # Input kept byte for byte.
@@ -260,6 +261,24 @@ ROWS = [
     row("filter-double-click-accepts", ["--filter", "--double-click-accepts"], FRUIT,
         [("type", "an"), ("dblclick-filtered", 0)], b"banana\n"),
     row("query-starts-filtered", ["--query=rr"], FRUIT, [("key", "Return")], b"cherry\n"),
+    # Marking with --multi --filter: three scattered files of a filtered list in 7 keys (a
+    # letter, Tab, Down, Tab, Down, Tab, Enter); moves keep the marks, hidden marks are written.
+    row("multi-filter-three-scattered-files-in-seven-keys", ["--multi", "--filter"], FILES,
+        [("type", "p"), ("key", "Tab"), ("key", "Down"), ("key", "Tab"), ("key", "Down"),
+         ("key", "Tab"), ("key", "Return")], b"a.cpp\nd.cpp\ng.cpp\n"),
+    row("multi-filter-shift-enter-ctrl-space-ctrl-down", ["--multi", "--filter"], FILES,
+        [("type", "p"), ("key", "shift+Return"), ("key", "ctrl+Down"), ("key", "ctrl+space"),
+         ("key", "Return")], b"a.cpp\nd.cpp\n"),
+    row("multi-filter-hidden-marks-written-in-display-order", ["--multi", "--filter"], FILES,
+        [("type", "h"), ("key", "Tab"), ("key", "BackSpace"), ("type", "p"), ("key", "Tab"),
+         ("key", "Return")], b"a.cpp\nb.h\n"),
+    row("multi-filter-alt-a-marks-shown", ["--multi", "--filter"], FILES,
+        [("type", "h"), ("key", "alt+a"), ("key", "Return")], b"b.h\ne.h\nh.txt\n"),
+    row("multi-filter-alt-d-clears-then-ok-writes-current", ["--multi", "--filter"], FILES,
+        [("key", "alt+a"), ("key", "alt+d"), ("key", "Down"), ("key", "Return")], b"b.h\n"),
+    row("multi-filter-click-keeps-marks", ["--multi", "--filter"], FILES,
+        [("key", "Tab"), ("click-filtered", 4), ("key", "Tab"), ("key", "Return")],
+        b"a.cpp\ne.h\n"),
     row("print-query-first-line", ["--query=ch", "--print-query"], FRUIT,
         [("type", "e"), ("key", "Return")], b"che\ncherry\n"),
     row("print-query-nothing-shown", ["--query=zz", "--print-query"], FRUIT,
@@ -638,12 +657,12 @@ def do_step(step, win, prog, problems):
         run(["xdotool", "windowactivate", "--sync", win])
         run(["xdotool", "type", "--delay", "40", step[1]])
     elif kind in ("click", "ctrl-click", "dblclick", "dblclick-titled", "dblclick-filtered",
-                  "click-at"):
+                  "click-filtered", "click-at"):
         if kind == "click-at":
             x, y = step[1]
         else:
             x, y = item_center(step[1], titled=kind == "dblclick-titled",
-                               filtered=kind == "dblclick-filtered")
+                               filtered=kind.endswith("-filtered"))
         run(["xdotool", "windowactivate", "--sync", win])
         run(["xdotool", "mousemove", "--window", win, str(x), str(y)])
         if kind == "ctrl-click":
