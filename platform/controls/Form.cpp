@@ -351,7 +351,8 @@ bool TForm::ClickDialogButton(TDialogKey key) {
 }
 
 bool TForm::DialogKey(TDialogKey key) {
-    return Perform(CM_DIALOGKEY, key == TDialogKey::Enter ? VK_RETURN : VK_ESCAPE, 0) != 0;
+    const WPARAM vk = key == TDialogKey::Escape ? VK_ESCAPE : VK_RETURN;
+    return Perform(CM_DIALOGKEY, vk, key == TDialogKey::CtrlEnter ? MK_CONTROL : 0) != 0;
 }
 
 // ---- messages
@@ -371,8 +372,9 @@ void TForm::WndProc(TMessage& m) {
     case WM_SIZE:
         m.Result = 0;
         return;
-    case CM_DIALOGKEY:
+    case CM_DIALOGKEY: // Ctrl+Enter has no button of its own
         m.Result =
+            (m.LParam & MK_CONTROL) == 0 &&
             ClickDialogButton(m.WParam == VK_RETURN ? TDialogKey::Enter : TDialogKey::Escape);
         return;
     default:

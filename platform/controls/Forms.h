@@ -74,7 +74,7 @@ public:
 };
 
 /// The keys that a form handles for its buttons.
-enum class TDialogKey { Enter, Escape };
+enum class TDialogKey { Enter, Escape, CtrlEnter };
 
 class CHSL_API TForm : public TWinControl {
     CHSL_CLASS(TForm)
@@ -152,8 +152,8 @@ public:
     /// The size limits: the system's defaults (ptMaxTrackSize: the screen), then the
     /// form's answer to WM_GETMINMAXINFO.
     MINMAXINFO SizeLimits();
-    /// Enter or Esc, sent to the form as CM_DIALOGKEY; true when the key was used (by
-    /// default: a button was clicked).
+    /// Enter, Esc or Ctrl+Enter, sent to the form as CM_DIALOGKEY; true when the key was used
+    /// (by default: a button was clicked).
     bool DialogKey(TDialogKey key);
     /// The user resized or moved the window, or asked to close it.
     void UserResized(int clientWidth, int clientHeight);

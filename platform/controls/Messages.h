@@ -65,9 +65,11 @@ inline constexpr UINT LB_GETCOUNT = 0x018B;
 inline constexpr UINT LB_GETITEMDATA = 0x0199;
 inline constexpr UINT LB_SETITEMDATA = 0x019A;
 inline constexpr LRESULT LB_ERR = -1;
-/// The form's dialog keys: WParam VK_RETURN or VK_ESCAPE; Result 1 when the key was used. The
-/// form's own handling clicks its buttons; a form class may take the key first.
+/// The form's dialog keys: WParam VK_RETURN or VK_ESCAPE, LParam MK_CONTROL for Ctrl+Enter;
+/// Result 1 when the key was used. The form's own handling clicks its buttons for Enter and Esc
+/// (Ctrl+Enter clicks nothing); a form class may take the key first.
 inline constexpr UINT CM_DIALOGKEY = 0xB005;
+inline constexpr LPARAM MK_CONTROL = 0x0008;
 
 // ---- virtual keys
 inline constexpr WPARAM VK_RETURN = 0x0D;

@@ -49,10 +49,12 @@ QtFormPeer::QtFormPeer(TForm& form)
     AddDialogKey(Qt::Key_Return, TDialogKey::Enter);
     AddDialogKey(Qt::Key_Enter, TDialogKey::Enter);
     AddDialogKey(Qt::Key_Escape, TDialogKey::Escape);
+    AddDialogKey(Qt::CTRL | Qt::Key_Return, TDialogKey::CtrlEnter);
+    AddDialogKey(Qt::CTRL | Qt::Key_Enter, TDialogKey::CtrlEnter);
 }
 
-void QtFormPeer::AddDialogKey(int key, TDialogKey meaning) {
-    auto* s = new QShortcut(QKeySequence(key), this);
+void QtFormPeer::AddDialogKey(const QKeySequence& keys, TDialogKey meaning) {
+    auto* s = new QShortcut(keys, this);
     s->setContext(Qt::WindowShortcut);
     s->setAutoRepeat(false);
     connect(s, &QShortcut::activated, this, [this, meaning] {

@@ -7,6 +7,7 @@
 #include "controls/Forms.h"
 #include "rtl/Namespaces.h"
 
+#include <QKeySequence>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
@@ -43,7 +44,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    void AddDialogKey(int key, TDialogKey meaning);
+    void AddDialogKey(const QKeySequence& keys, TDialogKey meaning);
     void ApplyFrame();
     void ApplyHostWindow();
     void ApplySize();

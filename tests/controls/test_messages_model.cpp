@@ -93,6 +93,30 @@ TEST(Messages, DialogKeysReachTheFormAsCmDialogKeyBeforeTheButtons) {
     EXPECT_EQ(form.clicks.size(), 2u);
 }
 
+// Ctrl+Enter comes as Enter with MK_CONTROL: a form class may take it; no button does.
+TEST(Messages, CtrlEnterReachesTheFormWithMkControlAndClicksNoButton) {
+    struct TCtrlSeer : TKeyTaker {
+        using TKeyTaker::TKeyTaker;
+        std::vector<LPARAM> flags;
+        void WndProc(TMessage& m) override {
+            if (m.Msg == CM_DIALOGKEY) flags.push_back(m.LParam);
+            TKeyTaker::WndProc(m);
+        }
+    } form(nullptr);
+    auto* ok = new TButton(&form);
+    ok->SetParent(&form);
+    ok->SetDefault(true);
+    ok->OnClick = TNotifyEvent(static_cast<TKeyTaker*>(&form), &TKeyTaker::Ok);
+    EXPECT_FALSE(form.DialogKey(TDialogKey::CtrlEnter));
+    EXPECT_TRUE(form.clicks.empty()) << "the Default button is Enter's alone";
+    EXPECT_TRUE(form.DialogKey(TDialogKey::Enter));
+    form.take = true;
+    EXPECT_TRUE(form.DialogKey(TDialogKey::CtrlEnter)) << "taken by the form";
+    EXPECT_EQ(form.seen, (std::vector<WPARAM>{VK_RETURN, VK_RETURN, VK_RETURN}));
+    EXPECT_EQ(form.flags, (std::vector<LPARAM>{MK_CONTROL, 0, MK_CONTROL}));
+    EXPECT_EQ(form.clicks.size(), 1u);
+}
+
 TEST(Messages, HandlesAndDeviceContextsOfDeadObjectsAreRefused) {
     HWND h;
     HDC dc;
