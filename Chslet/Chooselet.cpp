@@ -30,6 +30,8 @@ const TClassInfo& TChooselet::StaticClass() {
             .Default(0)
             .Prop("EnterActivates", &C::EnterActivates, &C::SetEnterActivates)
             .Default(0)
+            .Prop("AcceptTyped", &C::AcceptTyped, &C::SetAcceptTyped)
+            .Default(0)
             .Prop("OnClickItem", &C::OnClickItem, &C::SetOnClickItem)
             .Prop("OnDblClickItem", &C::OnDblClickItem, &C::SetOnDblClickItem)
             .Build();
@@ -202,6 +204,22 @@ bool TChooselet::EnterActivates() const {
 
 void TChooselet::SetEnterActivates(bool v) {
     F->EnterActivates = v;
+}
+
+bool TChooselet::AcceptTyped() const {
+    return F->AcceptTyped;
+}
+
+void TChooselet::SetAcceptTyped(bool v) {
+    F->AcceptTyped = v;
+}
+
+bool TChooselet::TypedResult() const {
+    return F->TypedResult;
+}
+
+void TChooselet::SetStartMarks(const std::vector<int>& items) {
+    F->StartMarks = items;
 }
 
 const TClickItemEvent& TChooselet::OnClickItem() const {

@@ -5,6 +5,7 @@
 #include "Chslet/Chslet.h"
 
 #include <memory>
+#include <vector>
 
 namespace chsl {
 
@@ -40,6 +41,9 @@ struct TChooselet::Fields {
     TDblClickItemEvent OnDblClickItem;
     AnsiString StatusText;
     TNotifyEvent OnFirstPaint;
+    bool AcceptTyped = false;
+    bool TypedResult = false;    ///< the last modal run's answer is the filter line's text
+    std::vector<int> StartMarks; ///< marked by the next build, under MultiSel
 };
 
 } // namespace chsl

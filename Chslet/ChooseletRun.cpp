@@ -73,6 +73,9 @@ void TChooselet::BuildForm() {
     // empty list ignores it.
     list.SetItemIndex(1);
     if (list.Items()->Count() > 0) list.SetItemIndex(F->ItemIndex == -1 ? 0 : F->ItemIndex);
+    for (const int i : F->MultiSel ? F->StartMarks : std::vector<int>())
+        if (i >= 0 && i < list.Items()->Count()) list.SetSelected(i, true);
+    F->StartMarks.clear();
 
     // Assistive technology announces the window as a dialog and names the list by the text
     // above it: the title, or the caption when no title is shown.
@@ -110,6 +113,7 @@ TSelectForm* TChooselet::RunningForm() const {
 // or its owner, or build a new window, and nothing destroyed is touched afterwards.
 int TChooselet::Execute() {
     if (RunningForm()) throw EInvalidOperation(SysMsg::CannotShowModal); // the run goes on
+    F->TypedResult = false;
     TGuarded<TChooselet> self(this);
     TGuarded<TSelectForm> form;
     TScopeExit cleanup{[&] {
@@ -125,7 +129,14 @@ int TChooselet::Execute() {
     form = F->FormInstance.Get();
     CHSL_ASSERT(form, "BuildForm leaves a built form or raises");
     const int result = form->ShowModal();
-    if (self && form) CaptureResults(*form.Get());
+    if (self && form) {
+        CaptureResults(*form.Get());
+        // The typed text answers a run that confirmed without an item (none current, none
+        // marked), or that asked for it.
+        const bool noItem = F->ItemIndex < 0 && !(F->MultiSel && F->SelectedItems->Count() > 0);
+        F->TypedResult =
+            result == mrOk && F->AcceptTyped && form->filteredit && (form->TypedAnswer() || noItem);
+    }
     return result;
 }
 

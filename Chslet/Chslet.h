@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace chsl {
 
@@ -91,6 +92,8 @@ public:
     /// one without buttons.
     bool EnterActivates() const;
     void SetEnterActivates(bool v);
+    /// Whether the run was ended by Ctrl+Enter for the typed text (the chooser's AcceptTyped).
+    bool TypedAnswer() const;
 
     /// Places the list and the buttons for the current client size by ButtonLayout; the
     /// filter line, when there is one, as wide as the list.
@@ -122,6 +125,7 @@ private:
     void HitTestSizeGrip(TMessage& message); ///< WM_NCHITTEST
     void LimitTrackSize(TMessage& message);  ///< WM_GETMINMAXINFO
     void ActivateOnEnter(TMessage& message); ///< CM_DIALOGKEY
+    void AcceptTypedText(TMessage& message); ///< CM_DIALOGKEY of Ctrl+Enter
     void KeepFocusOnFilterLine();
     bool Sizeable() const;
     template <class E> void RaiseItemEvent(const E& (TChooselet::*event)() const);
@@ -191,6 +195,11 @@ public:
     /// modal run without buttons then ends with mrOk). Stored only when true.
     bool EnterActivates() const;
     void SetEnterActivates(bool v);
+    /// With ShowFilter, a modal run may end with the filter line's text as its answer
+    /// (TypedResult): OK (or Enter) while the filter shows no item and none is marked, or
+    /// Ctrl+Enter at any time, even with nothing in the list. Stored only when true.
+    bool AcceptTyped() const;
+    void SetAcceptTyped(bool v);
     const TClickItemEvent& OnClickItem() const;
     void SetOnClickItem(const TClickItemEvent& v);
     const TDblClickItemEvent& OnDblClickItem() const;
@@ -226,6 +235,12 @@ public:
     /// Under MultiSel: the selected items in display order, each with its PickItems value.
     TStringList* SelectedItems() const;
     TItemData ItemData() const;
+    /// With AcceptTyped: whether the last modal run (ending with mrOk) took the filter line's
+    /// text, FilterText, as its answer rather than an item; false after any other run.
+    bool TypedResult() const;
+    /// Under MultiSel, the items (at the positions ItemIndex counts) that the next build starts
+    /// marked; only that build, as for SetFilterText. Positions outside the list are left out.
+    void SetStartMarks(const std::vector<int>& items);
 
     /// The filter line's text (ShowFilter); public, not published. Set before a run, it is the
     /// text that run starts with, already applied; only that run: the next build starts with

@@ -23,6 +23,7 @@ const TClassInfo& TSelectForm::StaticClass() {
 
 struct TSelectForm::Fields {
     bool EnterActivates = false;
+    bool TypedAnswer = false;
 };
 
 TSelectForm::TSelectForm(TComponent* owner) : TForm(owner), F(std::make_unique<Fields>()) {
@@ -38,6 +39,10 @@ bool TSelectForm::EnterActivates() const {
 
 void TSelectForm::SetEnterActivates(bool v) {
     F->EnterActivates = v;
+}
+
+bool TSelectForm::TypedAnswer() const {
+    return F->TypedAnswer;
 }
 
 void TSelectForm::okbtnClick(TObject*) {
@@ -64,12 +69,24 @@ void TSelectForm::SelectListClick(TObject*) {
 // makes Enter on the list, or on the filter line that moves in it, a double-click of the
 // current item. Anywhere else Enter belongs to the buttons.
 void TSelectForm::ActivateOnEnter(TMessage& message) {
+    if (message.LParam & MK_CONTROL) return AcceptTypedText(message);
     const bool onList = SelectList->Focused() || (filteredit && filteredit->Focused());
     const bool confirmsNothing = !InModalRun() || ButtonLayout == bpNone;
     if (message.WParam != VK_RETURN || !F->EnterActivates || !onList || !confirmsNothing)
         return TForm::WndProc(message);
     message.Result = 1;
     SelectList->OnDblClick(SelectList); // may destroy this form: nothing touches it after
+}
+
+// Ctrl+Enter: a modal run whose chooser accepts typed text ends with the filter line's text as
+// its answer, whatever the list shows.
+void TSelectForm::AcceptTypedText(TMessage& message) {
+    const TChooselet* chooser = Chooser.Get();
+    if (!chooser || !chooser->AcceptTyped() || !filteredit || !InModalRun())
+        return TForm::WndProc(message);
+    F->TypedAnswer = true;
+    SetModalResult(mrOk);
+    message.Result = 1;
 }
 
 // Passes a click or double-click on to the chooser's event, with the chooser's owner as Sender.

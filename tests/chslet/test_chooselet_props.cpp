@@ -141,6 +141,27 @@ TEST(ChooseletDescription, ShowFilterAndEnterActivatesAreStoredOnlyWhenTrue) {
     EXPECT_EQ(copy->FilterText(), "");
 }
 
+// AcceptTyped follows them, stored only when on; the typed result is no property.
+TEST(ChooseletDescription, AcceptTypedIsStoredOnlyWhenTrue) {
+    TComponent owner(nullptr);
+    owner.SetName("Host");
+    auto* c = new TChooselet(&owner);
+    c->SetName("Chooselet1");
+    EXPECT_FALSE(c->AcceptTyped());
+    EXPECT_FALSE(c->TypedResult());
+    EXPECT_EQ(WriteComponent(owner).find("AcceptTyped"), AnsiString::npos);
+    c->SetEnterActivates(true);
+    c->SetAcceptTyped(true);
+    const AnsiString text = WriteComponent(owner);
+    EXPECT_NE(text.find("    EnterActivates = True\n    AcceptTyped = True\n"), AnsiString::npos)
+        << text;
+    EXPECT_EQ(text.find("TypedResult"), AnsiString::npos) << text;
+    TComponent again(nullptr);
+    auto* copy = dynamic_cast<TChooselet*>(ReadNewComponent(WriteComponent(*c), &again));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->AcceptTyped());
+}
+
 TEST(ChooseletDescription, ReadThroughTheWriteRules) {
     TComponent owner(nullptr);
     TComponent* c = ReadNewComponent(R"(object Chooselet1: TChooselet
