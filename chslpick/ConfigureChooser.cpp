@@ -2,8 +2,8 @@
 #include "chslpick/ItemStream.h"
 #include "chslpick/Run.h"
 
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,22 +22,25 @@ int DisplayPosition(const TStringList& items, int position, bool sorted) {
     return before;
 }
 
-// The input position of the item to start on, from --select or --select-text. Items of equal
-// text keep their input order when sorted, so the first in input order is also the first shown.
-std::optional<int> StartPosition(const TStringList& items, const PickOptions& o) {
-    if (o.Select) {
-        if (*o.Select >= items.Count())
-            throw EInput("--select=" + std::to_string(*o.Select) + ": there are only " +
+// The input positions of the items --select or --select-text name, in the order given: the
+// first to start on, all of them to mark. Items of equal text keep their input order when
+// sorted, so the first in input order is also the first shown. A text that no item has names
+// none.
+std::vector<int> StartPositions(const TStringList& items, const PickOptions& o) {
+    for (const int p : o.Select)
+        if (p >= items.Count())
+            throw EInput("--select=" + std::to_string(p) + ": there are only " +
                          std::to_string(items.Count()) + " items (the first is 0)");
-        return o.Select;
-    }
-    if (o.SelectText) {
+    std::vector<int> found = o.Select;
+    for (const AnsiString& text : o.SelectText) {
         const int n = items.Count();
         for (int i = 0; i < n; ++i)
-            if (items.StringView(i) == *o.SelectText) return i;
-        throw EInput("--select-text=" + *o.SelectText + ": no item has exactly this text");
+            if (items.StringView(i) == text) {
+                found.push_back(i);
+                break;
+            }
     }
-    return std::nullopt;
+    return found;
 }
 
 } // namespace
@@ -65,6 +68,10 @@ void ConfigureChooser(TChooselet& chooser, const PickOptions& o) {
     chooser.SetShowFilter(o.ShowFilter);
     if (o.Query) chooser.SetFilterText(*o.Query);
     const TStringList& items = *chooser.PickItems();
-    if (const std::optional<int> start = StartPosition(items, o))
-        chooser.SetItemIndex(DisplayPosition(items, *start, o.Sort));
+    chooser.SetAcceptTyped(o.AcceptTyped);
+    std::vector<int> shown;
+    for (const int p : StartPositions(items, o))
+        shown.push_back(DisplayPosition(items, p, o.Sort));
+    if (!shown.empty()) chooser.SetItemIndex(shown.front());
+    if (o.MultiSel) chooser.SetStartMarks(shown);
 }

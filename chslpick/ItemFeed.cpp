@@ -78,20 +78,25 @@ ItemFeed::~ItemFeed() = default;
 
 void ItemFeed::TakeFirstItems(Clock::time_point start) {
     const Clock::time_point deadline = start + kFirstWait;
+    // --timeout counts from the start, also while the window waits for the items it needs.
+    const Clock::time_point limit = FOptions.TimeoutMs
+                                        ? start + std::chrono::milliseconds(*FOptions.TimeoutMs)
+                                        : Clock::time_point::max();
+    FTextFound.assign(FOptions.SelectText.size(), false);
     while (!FPending) {
-        const bool selectRead = (!FOptions.Select || *FOptions.Select < FCount) &&
-                                (!FOptions.SelectText || FSelectTextRead);
+        const bool selectRead = StartItemsRead();
         const bool enough = FCount >= Screenful() || Clock::now() >= deadline;
         // Done waiting: what is ready still comes along (the window system may have taken
         // longer to start than the wait).
         const bool done = enough && selectRead;
         if (enough && !selectRead) FStream->ReleaseFileRest(); // the window waits for that item
         ItemStream::Taken t = FStream->Take(done     ? Clock::time_point::min()
-                                            : enough ? Clock::time_point::max()
-                                                     : deadline);
+                                            : enough ? limit
+                                                     : std::min(deadline, limit));
         FStreamEnded = t.Ended;
         if (t.Items) TakeFirst(t.Items, t.First);
         if (FStreamEnded || done) break;
+        if (Clock::now() >= limit) return void(FTimedOut = true);
     }
     if (Ended()) return;
     Queue(weak_from_this(), &ItemFeed::AwaitFirstPaint); // once the window's run has begun
@@ -113,6 +118,39 @@ void ItemFeed::ReadOn() {
     FReadingOn = true;
     FStream->ReleaseFileRest();
     Deliver();
+}
+
+// The items the first window starts on are in: those --select names, those --select-text names
+// (or the end shows that some are not there), and with --select-1 or --exit-0 the whole input.
+bool ItemFeed::StartItemsRead() const {
+    if (FOptions.WaitsForTheEnd()) return false;
+    for (const int p : FOptions.Select)
+        if (p >= FCount) return false;
+    return std::find(FTextFound.begin(), FTextFound.end(), false) == FTextFound.end();
+}
+
+// How many of the batch's items from `from` on hold the --select-text items not yet read; all
+// of them while one is not among them.
+int ItemFeed::TextsNeeded(const TStringList& batch, int from) const {
+    std::vector<bool> found = FTextFound;
+    auto missing = static_cast<size_t>(std::count(found.begin(), found.end(), false));
+    if (missing == 0) return 0;
+    for (int i = from; i < batch.Count() && missing > 0; ++i) {
+        missing -= MarkFound(found, batch.StringView(i));
+        if (missing == 0) return i - from + 1;
+    }
+    return batch.Count() - from;
+}
+
+// Marks the --select-text texts not yet found that are exactly text; how many.
+size_t ItemFeed::MarkFound(std::vector<bool>& found, std::string_view text) const {
+    size_t marked = 0;
+    for (size_t t = 0; t < found.size(); ++t)
+        if (!found[t] && FOptions.SelectText[t] == text) {
+            found[t] = true;
+            ++marked;
+        }
+    return marked;
 }
 
 int ItemFeed::Screenful() const {
@@ -137,15 +175,11 @@ void ItemFeed::TakeFirst(std::unique_ptr<TStringList>& batch, int first) {
 // among them); all of them unless the rest is large.
 int ItemFeed::Needed(const TStringList& batch, int from) const {
     const int fresh = batch.Count() - from;
+    if (FOptions.WaitsForTheEnd()) return fresh; // the whole input before the window
     int needed = std::max(Screenful() - FCount, 0);
-    if (FOptions.Select && *FOptions.Select >= FCount)
-        needed = std::max(needed, *FOptions.Select - FCount + 1);
-    if (FOptions.SelectText && !FSelectTextRead) {
-        int i = from;
-        while (i < batch.Count() && batch.StringView(i) != *FOptions.SelectText)
-            ++i;
-        needed = std::max(needed, i - from + 1);
-    }
+    for (const int p : FOptions.Select)
+        if (p >= FCount) needed = std::max(needed, p - FCount + 1);
+    needed = std::max(needed, TextsNeeded(batch, from));
     return fresh - needed >= kPutOff ? needed : fresh;
 }
 
@@ -205,8 +239,11 @@ void ItemFeed::Append(const TStringList& batch, int from, int count) {
     else
         FChooser.AddItems(batch, from, count); // shares the batch's entries
     FCount += count;
-    for (int i = from; FOptions.SelectText && !FSelectTextRead && i < from + count; ++i)
-        FSelectTextRead = batch.StringView(i) == *FOptions.SelectText;
+    const auto missing = [this] {
+        return std::find(FTextFound.begin(), FTextFound.end(), false) != FTextFound.end();
+    };
+    for (int i = from; i < from + count && missing(); ++i)
+        MarkFound(FTextFound, batch.StringView(i));
 }
 
 // Held items are shown once the first of them waited kMergeDelayMs, and at the end: while a
@@ -230,7 +267,7 @@ void ItemFeed::MergeHeld() {
 void ItemFeed::Finish() {
     FEnded = true;
     MergeHeld();
-    if (FCount == 0) throw EmptyInputError();
+    if (FCount == 0 && !FOptions.AcceptTyped) throw EmptyInputError(); // else a plain prompt
     if (FProgress) SetTitleLine(FOptions.Title ? *FOptions.Title : CountText(FCount));
 }
 

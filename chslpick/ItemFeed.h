@@ -13,6 +13,8 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class ItemFeed : public std::enable_shared_from_this<ItemFeed> {
 public:
@@ -23,12 +25,15 @@ public:
     ItemFeed& operator=(const ItemFeed&) = delete;
 
     // Before the window: puts into PickItems what arrives until the first screenful is read or
-    // 50 ms after start have passed, whichever is first, and in any case until the item that
-    // --select or --select-text names is read; or until the input ends. Of a large batch only
+    // 50 ms after start have passed, whichever is first, and in any case until the items that
+    // --select and --select-text name are read (with --select-1 or --exit-0, all of them);
+    // or until the input ends, or the --timeout passes. Of a large batch only
     // what the first window needs goes in (unsorted): the rest follows the window's first paint.
     // Raises EInput for an input error.
     void TakeFirstItems(std::chrono::steady_clock::time_point start);
     bool Ended() const { return FEnded || (FStreamEnded && !FPending); }
+    // The --timeout passed while TakeFirstItems waited: the run ends before a window.
+    bool TimedOut() const { return FTimedOut; }
     // Once the chooser is configured: with --sort, while the input goes on, the title line says
     // how many items are read.
     void ShowProgress();
@@ -43,6 +48,9 @@ private:
     int Screenful() const;
     void TakeFirst(std::unique_ptr<TStringList>& batch, int first);
     int Needed(const TStringList& batch, int from) const;
+    bool StartItemsRead() const;
+    int TextsNeeded(const TStringList& batch, int from) const;
+    size_t MarkFound(std::vector<bool>& found, std::string_view text) const;
     void Append(const TStringList& batch, int from, int count);
     void Hold(const TStringList& batch, int from, int count);
     void MergeHeld();
@@ -57,7 +65,8 @@ private:
     bool FStreamEnded = false; // nothing more to take
     bool FEnded = false;       // and all of it is in the list
     bool FProgress = false;
-    bool FSelectTextRead = false;
+    std::vector<bool> FTextFound; // of each --select-text: an item has it
+    bool FTimedOut = false;
     // The rest of a large batch taken before the window, from FPendingFrom on.
     std::unique_ptr<TStringList> FPending;
     int FPendingFrom = 0;

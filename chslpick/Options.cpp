@@ -227,36 +227,79 @@ const std::vector<OptionDef>& OptionTable() {
          .Apply = [](PickOptions& o, Arg) { o.PrintQuery = true; }},
         {.Name = "select",
          .Value = "N",
-         .Help = "start on the item at input position N (0 is the first line), also when sorted",
+         .Help = "start on the item at input position N (0 is the first line), also when "
+                 "sorted; may be given again: under --multi every item named is marked, the "
+                 "first is current",
          .Default = "the first item shown",
          .Apply =
              [](PickOptions& o, Arg v) {
-                 o.Select = ParseInt("--select", v, 0, 2147483647,
-                                     "must be an item's position, an integer from 0");
+                 o.Select.push_back(ParseInt("--select", v, 0, 2147483647,
+                                             "must be an item's position, an integer from 0"));
+             }},
+        {.Name = "select-text",
+         .Value = "TEXT",
+         .Help = "as --select, the first item whose text is exactly TEXT (bytes); one that no "
+                 "item has is left out, without an error (while the input streams, the window "
+                 "waits for the items named, or for the end)",
+         .Default = "the first item shown",
+         .Apply = [](PickOptions& o, Arg v) { o.SelectText.emplace_back(v); }},
+        {.Name = "select-1",
+         .Help = "when exactly one item matches the --query, write it and exit 0 without a "
+                 "window; waits for the end of input first",
+         .Default = "off",
+         .Apply = [](PickOptions& o, Arg) { o.SelectOne = true; }},
+        {.Name = "exit-0",
+         .Help = "when no item matches the --query (or there is none), exit 1 without a "
+                 "window; waits for the end of input first",
+         .Default = "off",
+         .Apply = [](PickOptions& o, Arg) { o.ExitZero = true; }},
+        {.Name = "accept-typed",
+         .Help = "the filter line's text may be the answer (implies --filter): OK or Enter "
+                 "with nothing shown and nothing marked, or Ctrl+Enter at any time, writes it "
+                 "and exits 0; with no input the window is a plain prompt",
+         .Default = "items only",
+         .Apply =
+             [](PickOptions& o, Arg) {
+                 o.AcceptTyped = true;
+                 o.ShowFilter = true;
              }},
         {.Name = "print-index",
          .Help = "write the chosen items' input positions (0 is the first line) instead of "
-                 "their text",
+                 "their text, as --format={i}",
          .Default = "text",
          .Apply = [](PickOptions& o, Arg) { o.PrintIndex = true; }},
+        {.Name = "format",
+         .Value = "FMT",
+         .Help = "write each chosen item as FMT: text with the fields {s} the item's text, {i} "
+                 "its input position from 0, {n} from 1, {q} the filter line's text; \\t, "
+                 "\\n, \\\\, \\{ and \\} stand for a tab, a newline, a backslash and braces "
+                 "(such as --format='{n}\\t{s}')",
+         .Default = "{s}",
+         .Apply =
+             [](PickOptions& o, Arg v) {
+                 try {
+                     o.Format = ChoiceFormat::Parse(v);
+                 } catch (const EBadFormat& e) {
+                     throw EUsage("--format=" + std::string(v) + ": " + e.what());
+                 }
+             }},
         {.Name = "modeless",
          .Help = "keep the list up, always on top, and write each double-clicked item (or the "
                  "current one on Enter) at once; ends when the window is closed (OK and Cancel "
                  "do nothing there)",
          .Default = "one modal choice",
          .Apply = [](PickOptions& o, Arg) { o.Modeless = true; }},
-        {.Name = "select-text",
-         .Value = "TEXT",
-         .Help = "start on the first item whose text is exactly TEXT (bytes); none such is an "
-                 "error",
-         .Default = "the first item shown",
-         .Apply = [](PickOptions& o, Arg v) { o.SelectText = AnsiString(v); }},
         {.Name = "timeout",
          .Value = "S",
-         .Help = "cancel after S seconds (such as 10 or 0.5), modal or --modeless, with exit "
-                 "status 5",
+         .Help = "cancel S seconds (such as 10 or 0.5) after the start, whatever the window "
+                 "waits for, modal or --modeless, with exit status 5",
          .Default = "no time limit",
          .Apply = [](PickOptions& o, Arg v) { o.TimeoutMs = ParseSeconds("--timeout", v); }},
+        {.Name = "timeout-accepts",
+         .Help = "when the --timeout passes, write the current item (or the marked ones) as OK "
+                 "would, still with exit status 5",
+         .Default = "nothing written",
+         .Apply = [](PickOptions& o, Arg) { o.TimeoutAccepts = true; }},
         {.Name = "null",
          .Short = '0',
          .Help = "items are NUL-separated on input and output",
@@ -297,8 +340,14 @@ const OptionDef* FindShort(std::string_view arg) {
 
 // Options that contradict each other.
 void CheckCombination(const PickOptions& o) {
-    if (o.Select && o.SelectText)
+    if (!o.Select.empty() && !o.SelectText.empty())
         throw EUsage("--select and --select-text name the item to start on: give one of them");
+    if (o.PrintIndex && o.Format)
+        throw EUsage("--print-index and --format both say what is written: give one of them");
+    if (o.TimeoutAccepts && !o.TimeoutMs) throw EUsage("--timeout-accepts needs a --timeout");
+    if (o.AcceptTyped && o.Modeless)
+        throw EUsage("--accept-typed needs a modal choice: --modeless writes only the items "
+                     "double-clicked");
     if (o.PrintQuery && o.Modeless)
         throw EUsage("--print-query needs a modal choice: --modeless writes each item as it "
                      "is chosen, with no first line for the query");
@@ -408,10 +457,10 @@ Options (default in brackets):
     for (const OptionDef& d : OptionTable())
         AppendOptionHelp(text, d, longIndent);
     return text + R"(
-Exit status: 0 chosen (or --modeless closed), 1 cancelled or closed, 2 usage, input or
-output error (a closed standard stream, a reader of the output that went away, input over
-a limit, no usable display), with one line on standard error, 5 the --timeout passed.
-Nothing is written on cancel. A display is needed.
+Exit status: 0 chosen (or --modeless closed), 1 cancelled or closed (or --exit-0 found no
+match), 2 usage, input or output error (a closed standard stream, a reader of the output
+that went away, input over a limit, no usable display), with one line on standard error,
+5 the --timeout passed. Nothing is written on cancel. A display is needed.
 
 Keys with --multi --filter (the filter line keeps the focus): Up, Down, PageUp, PageDown
 (also with Ctrl), Ctrl+Home, Ctrl+End and a click move the framed current row and keep

@@ -3,6 +3,7 @@
 // properties (with the chooser's default) or a choice of how items come in and go out.
 
 #include "Chslet/Chslet.h"
+#include "chslpick/ChoiceFormat.h"
 #include "chslpick/ItemStream.h"
 
 #include <cstddef>
@@ -32,8 +33,8 @@ struct PickOptions {
     bool Sizeable = false;
     bool ToolWindow = false;
     TDialogPosition Position = fposCenter;
-    int Left = 0, Top = 0;     // under fposAbsolute
-    std::optional<int> Select; // the input position of the item started on
+    int Left = 0, Top = 0;   // under fposAbsolute
+    std::vector<int> Select; // input positions: the first is started on, all marked (--multi)
 
     // The filter line.
     bool ShowFilter = false;         // --filter, and implied by --query
@@ -42,6 +43,7 @@ struct PickOptions {
 
     // How chslpick runs.
     bool PrintIndex = false;
+    std::optional<ChoiceFormat> Format; // how each chosen item is written; none: its text
     bool Modeless = false;
     bool NulSeparated = false;          // -0
     size_t MaxInput = kDefaultMaxInput; // bytes of standard input in all
@@ -51,8 +53,19 @@ struct PickOptions {
     std::optional<std::vector<AnsiString>> ArgItems;
 
     // For scripts: where to start, and how long to wait for the user.
-    std::optional<AnsiString> SelectText; // start on the first item with exactly this text
-    std::optional<unsigned> TimeoutMs;    // cancel the run after this long (exit status 5)
+    std::vector<AnsiString> SelectText; // like Select: the first item with exactly each text
+    std::optional<unsigned> TimeoutMs;  // counted from the start: cancel then (exit status 5)
+    bool TimeoutAccepts = false;        // at the timeout, write the choice (still status 5)
+    bool SelectOne = false;             // one match at the end of input: written at once
+    bool ExitZero = false;              // no match at the end of input: status 1 at once
+    bool AcceptTyped = false;           // the filter's text may be the answer
+
+    // How each chosen item is written: --format, else its position or its text.
+    ChoiceFormat Output() const {
+        return Format ? *Format : PrintIndex ? ChoiceFormat::Position() : ChoiceFormat();
+    }
+    // The input ends before the window: the options look at all of it.
+    bool WaitsForTheEnd() const { return SelectOne || ExitZero; }
 };
 
 // Parses argv[1..]. Raises EUsage for an unknown option, a missing or bad value, or an

@@ -16,36 +16,61 @@ class DoubleClickWriter : public TObject {
 public:
     DoubleClickWriter(TChooselet& chooser, const PickOptions& o, ChoiceWriter& out,
                       RunErrors& errors)
-        : FChooser(chooser), FPrintIndex(o.PrintIndex), FOut(out), FErrors(errors) {}
+        : FChooser(chooser), FFormat(o.Output()), FOut(out), FErrors(errors) {}
 
     void DblClickItem(TObject*, int index, AnsiString itemstr) {
+        Write([&] { Add(index, itemstr); });
+    }
+
+    // --timeout-accepts: the marked items in the order shown, else the current one.
+    void WriteChoice() {
+        const TSelectForm* form = FChooser.FormInstance();
+        if (!form) return;
+        const TListBox& list = *form->SelectList;
+        Write([&] {
+            const int count = list.Items()->Count();
+            const bool marked = list.MultiSelect() && list.SelCount() > 0;
+            for (int i = 0; marked && i < count; ++i)
+                if (list.Selected(i)) Add(i, list.Items()->StringView(i));
+            if (!marked && list.ItemIndex() >= 0)
+                Add(list.ItemIndex(), list.Items()->StringView(list.ItemIndex()));
+        });
+    }
+
+private:
+    void Add(int index, std::string_view text) {
+        const TSelectForm* form = FChooser.FormInstance();
+        const AnsiString query = form && form->filteredit ? form->filteredit->Text() : AnsiString();
+        FFormat.Add(FOut, text, FChooser.ItemDataAt(index), query);
+    }
+
+    template <class F> void Write(const F& add) {
         try {
-            if (FPrintIndex)
-                FOut.AddPosition(FChooser.ItemDataAt(index));
-            else
-                FOut.AddText(itemstr);
+            add();
             FOut.Flush();
         } catch (const std::exception& e) {
             FErrors.Fail(e.what());
         }
     }
 
-private:
     TChooselet& FChooser;
-    bool FPrintIndex;
+    ChoiceFormat FFormat;
     ChoiceWriter& FOut;
     RunErrors& FErrors;
 };
 
 } // namespace
 
-int RunModeless(TChooselet& chooser, const PickOptions& o, ChoiceWriter& out) {
+int RunModeless(TChooselet& chooser, const PickOptions& o, ChoiceWriter& out,
+                std::chrono::steady_clock::time_point start) {
     RunErrors errors(chooser);
     DoubleClickWriter writer(chooser, o, out, errors);
     chooser.SetOnDblClickItem(TDblClickItemEvent(&writer, &DoubleClickWriter::DblClickItem));
     // Nothing is left to deliver once the output's reader is gone: the run ends with its error.
     const ReaderWatch watch(STDOUT_FILENO, [&errors] { errors.Fail(OutputError(EPIPE).what()); });
-    const RunTimeout timeout(chooser, o.TimeoutMs);
+    const RunTimeout timeout(chooser, o, start, [&] {
+        if (o.TimeoutAccepts) writer.WriteChoice();
+    });
     chooser.Show();
     while (!errors.Failed() && chooser.Showing())
         Application->HandleMessage();

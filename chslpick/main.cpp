@@ -56,12 +56,17 @@ int Run(const ClosedStreams& closed, int argc, char** argv) {
         feed = ItemFeed::Start(*chooser, o);
         PrepareWindowSystem();
         feed->TakeFirstItems(start);
+        if (feed->TimedOut()) return kExitTimeout;
     }
-    if (chooser->PickItems()->Count() == 0 && (!feed || feed->Ended())) throw EmptyInputError();
+    // No items: a plain prompt for the typed text, or no match for --exit-0.
+    if (chooser->PickItems()->Count() == 0 && (!feed || feed->Ended()) && !o.AcceptTyped &&
+        !o.ExitZero)
+        throw EmptyInputError();
     ConfigureChooser(*chooser, o);
-    if (feed) feed->ShowProgress();
     ChoiceWriter out(STDOUT_FILENO, o.NulSeparated ? '\0' : '\n');
-    return o.Modeless ? RunModeless(*chooser, o, out) : RunModal(*chooser, o, out);
+    if (const std::optional<int> status = AnswerAtOnce(*chooser, o, out)) return *status;
+    if (feed) feed->ShowProgress();
+    return o.Modeless ? RunModeless(*chooser, o, out, start) : RunModal(*chooser, o, out, start);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "chslpick/Options.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -46,6 +47,24 @@ void TimeoutIs(const PickOptions& o, unsigned ms) {
     EXPECT_EQ(*o.TimeoutMs, ms);
 }
 
+using Texts = std::vector<AnsiString>;
+
+// What the options' output format writes for one chosen item.
+std::string Written(const PickOptions& o, std::string_view text, long long position,
+                    std::string_view query) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return "no pipe";
+    ChoiceWriter out(pipe[1], '\n');
+    o.Output().Add(out, text, position, query);
+    out.Flush();
+    ::close(pipe[1]);
+    std::string got(4096, '\0');
+    const ssize_t n = ::read(pipe[0], got.data(), got.size());
+    ::close(pipe[0]);
+    got.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return got;
+}
+
 void PositionIs(const PickOptions& o, int left, int top) {
     EXPECT_EQ(o.Position, fposAbsolute);
     EXPECT_EQ(std::pair(o.Left, o.Top), std::pair(left, top));
@@ -83,10 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"PositionAtItsLargest",
                  {"--position=32767,32767"},
                  [](auto& o) { PositionIs(o, 32767, 32767); }},
-        Accepted{"SelectTheFirst", {"--select=0"}, [](auto& o) { EXPECT_EQ(o.Select, 0); }},
+        Accepted{"SelectTheFirst",
+                 {"--select=0"},
+                 [](auto& o) { EXPECT_EQ(o.Select, std::vector<int>{0}); }},
         Accepted{"SelectTheLargestPosition",
                  {"--select=2147483647"},
-                 [](auto& o) { EXPECT_EQ(o.Select, 2147483647); }},
+                 [](auto& o) { EXPECT_EQ(o.Select, std::vector<int>{2147483647}); }},
+        Accepted{"SelectRepeatedInTheOrderGiven",
+                 {"--select=3", "--select", "1", "--select=3"},
+                 [](auto& o) { EXPECT_EQ(o.Select, (std::vector<int>{3, 1, 3})); }},
         Accepted{
             "MaxInputOfOneByte", {"--max-input=1"}, [](auto& o) { EXPECT_EQ(o.MaxInput, 1u); }},
         Accepted{"MaxInputAtItsLargest",
@@ -97,11 +121,44 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto& o) { EXPECT_EQ(o.MaxInput, size_t{1} << 40); }},
         Accepted{"SelectTextKeepsItsBytes",
                  {"--select-text", "-x caf\xe9\r"},
-                 [](auto& o) { EXPECT_EQ(o.SelectText, AnsiString("-x caf\xe9\r")); }},
+                 [](auto& o) { EXPECT_EQ(o.SelectText, Texts{"-x caf\xe9\r"}); }},
         Accepted{"SelectTextMayBeEmpty",
                  {"--select-text="},
-                 [](auto& o) { EXPECT_EQ(o.SelectText, AnsiString()); }},
-        Accepted{"NoSelectTextByDefault", {}, [](auto& o) { EXPECT_FALSE(o.SelectText); }},
+                 [](auto& o) { EXPECT_EQ(o.SelectText, Texts{""}); }},
+        Accepted{"SelectTextRepeated",
+                 {"--select-text=b", "--select-text", "a"},
+                 [](auto& o) { EXPECT_EQ(o.SelectText, (Texts{"b", "a"})); }},
+        Accepted{"NoSelectTextByDefault",
+                 {},
+                 [](auto& o) {
+                     EXPECT_TRUE(o.SelectText.empty());
+                     EXPECT_FALSE(o.SelectOne || o.ExitZero || o.AcceptTyped ||
+                                  o.TimeoutAccepts || o.Format);
+                 }},
+        Accepted{"SelectOneAndExitZeroWaitForTheEnd",
+                 {"--select-1", "--exit-0"},
+                 [](auto& o) { EXPECT_TRUE(o.SelectOne && o.ExitZero && o.WaitsForTheEnd()); }},
+        Accepted{"AcceptTypedShowsTheFilterLine",
+                 {"--accept-typed"},
+                 [](auto& o) { EXPECT_TRUE(o.AcceptTyped && o.ShowFilter); }},
+        Accepted{"TimeoutAcceptsWithATimeout",
+                 {"--timeout-accepts", "--timeout=1"},
+                 [](auto& o) { EXPECT_TRUE(o.TimeoutAccepts); }},
+        Accepted{"FormatTakesItsFields",
+                 {"--format={n}\\t{s}"},
+                 [](auto& o) { EXPECT_EQ(Written(o, "pear", 4, "pe"), "5\tpear\n"); }},
+        Accepted{"FormatEveryFieldAndEscape",
+                 {"--format=[{i}]\\{{q}\\}\\n{s}\\\\{n}"},
+                 [](auto& o) { EXPECT_EQ(Written(o, "a b", 0, "q"), "[0]{q}\na b\\1\n"); }},
+        Accepted{"FormatOfTheTypedText",
+                 {"--format={i}:{n}:{s}:{q}"},
+                 [](auto& o) { EXPECT_EQ(Written(o, "typed", -1, "typed"), "-1:0:typed:typed\n"); }},
+        Accepted{"PrintIndexIsTheFormatOfThePosition",
+                 {"--print-index"},
+                 [](auto& o) { EXPECT_EQ(Written(o, "pear", 4, ""), "4\n"); }},
+        Accepted{"TextWithoutFormat",
+                 {},
+                 [](auto& o) { EXPECT_EQ(Written(o, "pear", 4, ""), "pear\n"); }},
         Accepted{"DoubleClickSwitchStillAccepted", {"--double-click-accepts"}, [](auto&) {}},
         Accepted{"ButtonsNoneAloneAccepted",
                  {"--buttons=none"},
@@ -205,6 +262,35 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"SelectAndSelectText",
                 {"--select-text=a", "--select=0"},
                 "--select and --select-text name the item to start on: give one of them"},
+        Refused{"SelectOneTakesNoValue", {"--select-1=yes"}, "option --select-1 takes no value"},
+        Refused{"TimeoutAcceptsWithoutTimeout",
+                {"--timeout-accepts"},
+                "--timeout-accepts needs a --timeout"},
+        Refused{"AcceptTypedModeless",
+                {"--accept-typed", "--modeless"},
+                "--accept-typed needs a modal choice: --modeless writes only the items "
+                "double-clicked"},
+        Refused{"PrintIndexAndFormat",
+                {"--print-index", "--format={s}"},
+                "--print-index and --format both say what is written: give one of them"},
+        Refused{"FormatEmpty",
+                {"--format="},
+                "--format=: must not be empty (fields: {s}, {i}, {n}, {q})"},
+        Refused{"FormatUnknownField",
+                {"--format={s} {x}"},
+                "--format={s} {x}: unknown field {x} (fields: {s}, {i}, {n}, {q})"},
+        Refused{"FormatFieldNotClosed",
+                {"--format={s"},
+                "--format={s: a { without its } (\\{ stands for a brace)"},
+        Refused{"FormatLoneClosingBrace",
+                {"--format=s}"},
+                "--format=s}: a } without its { (\\} stands for a brace)"},
+        Refused{"FormatUnknownEscape",
+                {"--format=\\x{s}"},
+                "--format=\\x{s}: unknown escape \\x (escapes: \\t, \\n, \\\\, \\{, \\})"},
+        Refused{"FormatBackslashAtTheEnd",
+                {"--format={s}\\"},
+                "--format={s}\\: a \\ at the end (\\\\ stands for a backslash)"},
         Refused{"DoubleClickSwitchTakesNoValue",
                 {"--double-click-accepts=no"},
                 "option --double-click-accepts takes no value"},

@@ -1,0 +1,49 @@
+#pragma once
+// --format: how each chosen item is written, as literal text and fields: {s} the item's text,
+// {i} its input position from 0, {n} from 1, {q} the filter line's text. \t, \n, \\, \{ and \}
+// stand for a tab, a newline, a backslash and braces. The typed text (--accept-typed) has no
+// position: {i} is -1 and {n} 0 for it.
+
+#include "chslpick/ChoiceWriter.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A format that cannot be read; the message says why, without the option's name.
+class EBadFormat : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+class ChoiceFormat {
+public:
+    // The item's text alone, as without --format.
+    ChoiceFormat();
+    // Raises EBadFormat for an empty format, an unknown field or escape, or a lone brace.
+    static ChoiceFormat Parse(std::string_view format);
+    // {i} alone, what --print-index writes.
+    static ChoiceFormat Position();
+
+    // One chosen item as the format lays it out (position -1: the typed text).
+    std::string Expand(std::string_view text, long long position, std::string_view query) const;
+    // Adds it to out; the text alone or the position alone without a copy.
+    void Add(ChoiceWriter& out, std::string_view text, long long position,
+             std::string_view query) const {
+        if (Only(Kind::Text)) return out.AddText(text);
+        if (Only(Kind::Position)) return out.AddPosition(position);
+        out.AddText(Expand(text, position, query));
+    }
+
+private:
+    enum class Kind { Literal, Text, Position, Number, Query };
+    struct Piece {
+        Kind What;
+        std::string Literal = {};
+    };
+    explicit ChoiceFormat(std::vector<Piece> pieces) : FPieces(std::move(pieces)) {}
+    bool Only(Kind k) const { return FPieces.size() == 1 && FPieces[0].What == k; }
+
+    std::vector<Piece> FPieces;
+};
