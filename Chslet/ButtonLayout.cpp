@@ -1,5 +1,6 @@
 // The rule that places the list and the buttons of a selection window.
 #include "Chslet/Chslet.h"
+#include "Chslet/SelectFormFields.h"
 #include "Chslet/Spacing.h"
 
 namespace chsl {
@@ -51,12 +52,15 @@ void TSelectForm::ApplyButtonLayout() {
     if (r.HideButtons) {
         cancelbtn->SetVisible(false);
         okbtn->SetVisible(false);
+        for (TButton* b : F->ActionButtons)
+            b->SetVisible(false);
         return;
     }
     cancelbtn->SetTop(r.CancelTop);
     cancelbtn->SetLeft(r.CancelLeft);
     okbtn->SetTop(r.OkTop);
     okbtn->SetLeft(r.OkLeft);
+    PlaceActionButtons(r.OkLeft, r.OkTop, r.CancelLeft, r.CancelTop);
 }
 
 } // namespace chsl

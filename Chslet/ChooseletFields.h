@@ -9,6 +9,13 @@
 
 namespace chsl {
 
+// An action beside OK and Cancel (AddAction).
+struct TChooseletAction {
+    AnsiString Caption;
+    TShortCut Key = 0;
+    int Result = 0;
+};
+
 struct TChooselet::Fields {
     AnsiString Caption;
     AnsiString Title;
@@ -44,6 +51,8 @@ struct TChooselet::Fields {
     bool AcceptTyped = false;
     bool TypedResult = false;    ///< the last modal run's answer is the filter line's text
     std::vector<int> StartMarks; ///< marked by the next build, under MultiSel
+    std::vector<TChooseletAction> Actions;
+    TActionEvent OnAction;
 };
 
 } // namespace chsl

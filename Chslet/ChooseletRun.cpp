@@ -94,6 +94,10 @@ void TChooselet::BuildForm() {
     const AnsiString startFilter = F->FilterTextSet ? F->FilterText : AnsiString();
     F->FilterTextSet = false;
     if (F->ShowFilter) form->AddFilterLine(startFilter);
+    for (size_t i = 0; i < F->Actions.size(); ++i) {
+        const TChooseletAction& a = F->Actions[i];
+        form->AddAction(static_cast<int>(i), a.Caption, a.Key, a.Result);
+    }
     form->ApplyButtonLayout();
     if (F->OnFirstPaint) WatchFirstPaint(*form);
     ++F->BuildCount;

@@ -32,6 +32,10 @@ CHSL_ENUM(TDialogPosition, "fposCenter", "fposAbsolute", "fposDefault");
 /// whole list: a filter line hides items but changes no index), itemstr its text.
 CHSL_EVENT(TClickItemEvent, TObject* /*Sender*/, int /*index*/, AnsiString /*itemstr*/);
 CHSL_EVENT(TDblClickItemEvent, TObject* /*Sender*/, int /*index*/, AnsiString /*itemstr*/);
+/// An action of a modeless window (TChooselet::AddAction): its number, and the current item
+/// (index -1 and an empty text without one).
+CHSL_EVENT(TActionEvent, TObject* /*Sender*/, int /*action*/, int /*index*/,
+           AnsiString /*itemstr*/);
 
 class TChooselet;
 
@@ -96,8 +100,13 @@ public:
     bool TypedAnswer() const;
 
     /// Places the list and the buttons for the current client size by ButtonLayout; the
-    /// filter line, when there is one, as wide as the list.
+    /// filter line, when there is one, as wide as the list; action buttons beside OK (in a row,
+    /// left of it) or above Cancel (in the column).
     void ApplyButtonLayout();
+    /// The chooser's build adds its actions (TChooselet::AddAction): a button when caption is
+    /// not empty, the key when it is not 0. Either ends a modal run with result or, in a
+    /// modeless window, raises the chooser's OnAction with number.
+    void AddAction(int number, const AnsiString& caption, TShortCut key, int result);
     /// Puts the filter line where the list's top edge is and moves the list below it; the line
     /// starts with `text`, already applied, and has the focus when the form is shown.
     void AddFilterLine(const AnsiString& text);
@@ -126,6 +135,9 @@ private:
     void LimitTrackSize(TMessage& message);  ///< WM_GETMINMAXINFO
     void ActivateOnEnter(TMessage& message); ///< CM_DIALOGKEY
     void AcceptTypedText(TMessage& message); ///< CM_DIALOGKEY of Ctrl+Enter
+    void RunAction(int number, int result);
+    void WidenForActionButtons();
+    void PlaceActionButtons(int okLeft, int okTop, int cancelLeft, int cancelTop);
     void KeepFocusOnFilterLine();
     bool Sizeable() const;
     template <class E> void RaiseItemEvent(const E& (TChooselet::*event)() const);
@@ -204,6 +216,24 @@ public:
     void SetOnClickItem(const TClickItemEvent& v);
     const TDblClickItemEvent& OnDblClickItem() const;
     void SetOnDblClickItem(const TDblClickItemEvent& v);
+
+    /// Adds an action beside OK and Cancel, for the windows built from now on: a button with
+    /// caption (none for an empty caption; hidden, as OK and Cancel are, under bpNone) and/or a
+    /// key, shortcut ("Ctrl+E", "Delete", "F2": TextToShortCut's names; empty for none) that
+    /// works wherever the focus is unless the focused control uses the key itself. In a modal
+    /// run either ends the run with result, the results captured as for OK; in a modeless
+    /// window either raises OnAction. Returns the action's number (0, 1, ... in order). Raises
+    /// EConvertError for a shortcut that names no key or is one of the window's own
+    /// (IsWindowKey), an action with neither caption nor key, or the result mrNone (which ends
+    /// no run). Actions are not stored in descriptions.
+    int AddAction(const AnsiString& caption, const AnsiString& shortcut, int result);
+    /// Enter, Ctrl+Enter and Esc: the window's own keys, which no action may take.
+    static bool IsWindowKey(TShortCut key);
+    void ClearActions();
+    int ActionCount() const;
+    /// A modeless window's action (Sender: the chooser's owner).
+    const TActionEvent& OnAction() const;
+    void SetOnAction(const TActionEvent& v);
 
     /// Runs the dialog modally; returns its modal result (mrOk 1, mrCancel 2) and leaves the
     /// choice in the results. The window is destroyed on every path, errors included.

@@ -1,5 +1,6 @@
 // TSelectForm: the selection window, its description and its control handlers.
 #include "Chslet/Chslet.h"
+#include "Chslet/SelectFormFields.h"
 
 #include "TSELECTFORM.res.inc"
 
@@ -20,11 +21,6 @@ const TClassInfo& TSelectForm::StaticClass() {
                                        .Build();
     return info;
 }
-
-struct TSelectForm::Fields {
-    bool EnterActivates = false;
-    bool TypedAnswer = false;
-};
 
 TSelectForm::TSelectForm(TComponent* owner) : TForm(owner), F(std::make_unique<Fields>()) {
     InstallChslet();

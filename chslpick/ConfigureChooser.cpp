@@ -64,6 +64,9 @@ void ConfigureChooser(TChooselet& chooser, const PickOptions& o) {
     // A double-click confirms a modal choice; a modeless window writes the item instead.
     chooser.SetAcceptDblClick(!o.Modeless);
     chooser.SetEnterActivates(o.Modeless); // Enter writes the current item, as a double-click
+    chooser.ClearActions();
+    for (const PickAction& a : o.Actions) // the status is the modal result
+        chooser.AddAction(a.Label, a.Key, a.Status);
     // The filter line.
     chooser.SetShowFilter(o.ShowFilter);
     if (o.Query) chooser.SetFilterText(*o.Query);

@@ -7,6 +7,9 @@ constexpr int kExitChosen = 0;
 constexpr int kExitCancelled = 1;
 constexpr int kExitError = 2;
 constexpr int kExitTimeout = 5; // as the GTK dialog tool has it
+// --button and --key: each action exits with a status of its own in this range.
+constexpr int kExitFirstAction = 10;
+constexpr int kExitLastAction = 99;
 
 // An error raised inside the window system's event handling during a run. Exit status 2.
 class ERunFailed : public std::runtime_error {

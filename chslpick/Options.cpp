@@ -3,6 +3,7 @@
 // table holds each option once: its forms, its text in --help and what it sets; --help is laid
 // out from it.
 #include "chslpick/Options.h"
+#include "chslpick/ExitStatus.h"
 
 #include <algorithm>
 #include <charconv>
@@ -112,6 +113,30 @@ void ParsePosition(std::string_view v, PickOptions& o) {
     o.Left = *x;
     o.Top = *y;
     o.Position = fposAbsolute;
+}
+
+// "VALUE:STATUS" of --button and --key: the value (not empty) and an exit status from 10 to 99,
+// which no other outcome has; the action of that status gets the value.
+void AddAction(PickOptions& o, std::string_view option, std::string_view v,
+               AnsiString PickAction::*field) {
+    const size_t colon = v.rfind(':');
+    const std::optional<int> status =
+        colon == std::string_view::npos
+            ? std::nullopt
+            : ToInt(v.substr(colon + 1), kExitFirstAction, kExitLastAction);
+    if (!status || colon == 0)
+        throw EUsage(std::string(option) + "=" + std::string(v) +
+                     ": expected VALUE:STATUS with an exit status from 10 to 99");
+    const std::string_view value = v.substr(0, colon);
+    const TShortCut key = field == &PickAction::Key ? TextToShortCut(value) : TShortCut{1};
+    if (!key || TChooselet::IsWindowKey(key))
+        throw EUsage(std::string(option) + "=" + std::string(v) + ": " + std::string(value) +
+                     (key ? " is the window's own key" : " names no key") +
+                     " (keys such as Ctrl+E, Alt+1, Delete or F2)");
+    auto it = std::find_if(o.Actions.begin(), o.Actions.end(),
+                           [&](const PickAction& a) { return a.Status == *status; });
+    if (it == o.Actions.end()) it = o.Actions.insert(o.Actions.end(), PickAction{{}, {}, *status});
+    (*it).*field = AnsiString(value);
 }
 
 // One option: how it is written, what --help says of it, and what it does. --help lists the
@@ -289,6 +314,22 @@ const std::vector<OptionDef>& OptionTable() {
                  "do nothing there)",
          .Default = "one modal choice",
          .Apply = [](PickOptions& o, Arg) { o.Modeless = true; }},
+        {.Name = "button",
+         .Value = "LABEL:STATUS",
+         .Help = "an action button LABEL beside OK (an & before a letter makes Alt and that "
+                 "letter its key): it writes the choice as OK does and exits with STATUS, from "
+                 "10 to 99 (with --modeless: writes the current item and ends so); repeatable; "
+                 "the action of a --key with the same STATUS",
+         .Default = "none",
+         .Apply = [](PickOptions& o, Arg v) { AddAction(o, "--button", v, &PickAction::Label); }},
+        {.Name = "key",
+         .Value = "KEY:STATUS",
+         .Help = "an action key, as --button but without a button: Ctrl+, Shift+ and Alt+ "
+                 "before a letter, a digit, F1 to F24, Delete, Insert, Home, End, PageUp, "
+                 "PageDown, Tab, Space or Backspace (not Enter, Ctrl+Enter or Esc); keys "
+                 "the filter line uses itself (letters, digits) take Ctrl or Alt there",
+         .Default = "none",
+         .Apply = [](PickOptions& o, Arg v) { AddAction(o, "--key", v, &PickAction::Key); }},
         {.Name = "timeout",
          .Value = "S",
          .Help = "cancel S seconds (such as 10 or 0.5) after the start, whatever the window "
@@ -460,12 +501,18 @@ Options (default in brackets):
 Exit status: 0 chosen (or --modeless closed), 1 cancelled or closed (or --exit-0 found no
 match), 2 usage, input or output error (a closed standard stream, a reader of the output
 that went away, input over a limit, no usable display), with one line on standard error,
-5 the --timeout passed. Nothing is written on cancel. A display is needed.
+5 the --timeout passed, 10 to 99 the action of that STATUS (--button, --key). Nothing is
+written on cancel. A display is needed.
 
 Keys with --multi --filter (the filter line keeps the focus): Up, Down, PageUp, PageDown
 (also with Ctrl), Ctrl+Home, Ctrl+End and a click move the framed current row and keep
 the marks; Tab, Shift+Enter or Ctrl+Space marks or unmarks the current item and moves on
 (Tab moves the focus without both options); Shift with a move marks a range, Ctrl+click
 toggles; Alt+A marks every item shown, Alt+D clears every mark (Ctrl+A selects the line's
-text). Marks stay on items the filter hides and are written too; OK shows their count.)";
+text). Marks stay on items the filter hides and are written too; OK shows their count.
+
+A menu of three actions on a file (Alt+O, Alt+E, Alt+D or Delete; Enter opens too):
+  f=$(ls |
+      chslpick --button='&Open:10' --button='&Edit:11' --button='&Delete:12' --key=Del:12)
+  case $? in 0|10) xdg-open "$f" ;; 11) "${EDITOR:-vi}" "$f" ;; 12) rm -- "$f" ;; esac)";
 }

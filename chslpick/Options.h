@@ -19,6 +19,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// An action beside OK (--button, --key): it writes the choice as OK does and exits with Status.
+struct PickAction {
+    AnsiString Label; // the button's caption; empty: a key alone
+    AnsiString Key;   // as TextToShortCut reads it; empty: a button alone
+    int Status = 0;   // 10..99
+};
+
 struct PickOptions {
     // The chooser's properties.
     AnsiString Caption;
@@ -66,6 +73,10 @@ struct PickOptions {
     }
     // The input ends before the window: the options look at all of it.
     bool WaitsForTheEnd() const { return SelectOne || ExitZero; }
+
+    // Actions in the order their statuses were first given; a --button and a --key of one
+    // status are one action.
+    std::vector<PickAction> Actions;
 };
 
 // Parses argv[1..]. Raises EUsage for an unknown option, a missing or bad value, or an

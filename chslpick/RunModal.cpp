@@ -40,8 +40,12 @@ int RunModal(TChooselet& chooser, const PickOptions& o, ChoiceWriter& out,
     const RunTimeout timeout(chooser, o, start);
     const int result = chooser.Execute();
     errors.ThrowIfFailed();
-    if (result != mrOk) return timeout.Expired() ? kExitTimeout : kExitCancelled;
+    // An action's result is its exit status (10..99): it writes the choice as OK does, and
+    // needs no item.
+    const bool action = result >= kExitFirstAction && result <= kExitLastAction;
+    if (result != mrOk && !action) return timeout.Expired() ? kExitTimeout : kExitCancelled;
     const bool chosen = AddChoice(chooser, o, out); // OK without one: only the query, if asked
     out.Flush();
+    if (action) return result;
     return timeout.Expired() ? kExitTimeout : chosen ? kExitChosen : kExitCancelled;
 }

@@ -12,15 +12,25 @@
 
 namespace {
 
+// Writes each double-clicked item, and the current item of an action.
 class DoubleClickWriter : public TObject {
 public:
     DoubleClickWriter(TChooselet& chooser, const PickOptions& o, ChoiceWriter& out,
                       RunErrors& errors)
-        : FChooser(chooser), FFormat(o.Output()), FOut(out), FErrors(errors) {}
+        : FChooser(chooser), FFormat(o.Output()), FActions(o.Actions), FOut(out), FErrors(errors) {}
 
     void DblClickItem(TObject*, int index, AnsiString itemstr) {
         Write([&] { Add(index, itemstr); });
     }
+
+    // An action writes the current item (none without one) and ends the run with its status.
+    void Action(TObject*, int action, int index, AnsiString itemstr) {
+        if (index >= 0) Write([&] { Add(index, itemstr); });
+        FActionStatus = FActions[static_cast<size_t>(action)].Status;
+        FChooser.Hide();
+    }
+
+    int ActionStatus() const { return FActionStatus; }
 
     // --timeout-accepts: the marked items in the order shown, else the current one.
     void WriteChoice() {
@@ -55,6 +65,8 @@ private:
 
     TChooselet& FChooser;
     ChoiceFormat FFormat;
+    const std::vector<PickAction>& FActions;
+    int FActionStatus = 0;
     ChoiceWriter& FOut;
     RunErrors& FErrors;
 };
@@ -66,6 +78,7 @@ int RunModeless(TChooselet& chooser, const PickOptions& o, ChoiceWriter& out,
     RunErrors errors(chooser);
     DoubleClickWriter writer(chooser, o, out, errors);
     chooser.SetOnDblClickItem(TDblClickItemEvent(&writer, &DoubleClickWriter::DblClickItem));
+    chooser.SetOnAction(TActionEvent(&writer, &DoubleClickWriter::Action));
     // Nothing is left to deliver once the output's reader is gone: the run ends with its error.
     const ReaderWatch watch(STDOUT_FILENO, [&errors] { errors.Fail(OutputError(EPIPE).what()); });
     const RunTimeout timeout(chooser, o, start, [&] {
@@ -76,6 +89,8 @@ int RunModeless(TChooselet& chooser, const PickOptions& o, ChoiceWriter& out,
         Application->HandleMessage();
     chooser.Hide();
     chooser.SetOnDblClickItem({});
+    chooser.SetOnAction({});
     errors.ThrowIfFailed();
+    if (writer.ActionStatus()) return writer.ActionStatus();
     return timeout.Expired() ? kExitTimeout : kExitChosen;
 }

@@ -9,7 +9,7 @@ set(CHSL_PUBLIC_HEADERS
     classes/Component.h classes/Events.h classes/Filer.h classes/Guard.h classes/NameIndex.h
     classes/Resources.h classes/TypeInfo.h
     controls/Controls.h controls/Coord.h controls/ExtCtrls.h controls/Forms.h controls/Fwd.h controls/Graphics.h
-    controls/Messages.h controls/StdCtrls.h controls/Widgetset.h controls/WinApi.h
+    controls/Messages.h controls/ShortCuts.h controls/StdCtrls.h controls/Widgetset.h controls/WinApi.h
     qt/QtHost.h qt/QtWidgetset.h)
 # The chooser's public headers beside Chslet/Chslet.h (below Chslet/), installed by folder under
 # include/chslet as the platform's are: <chslet/qt/QtChooser.h>.

@@ -69,6 +69,7 @@ TRect FormFrame(TFormBorderStyle style) {
 struct TForm::Fields {
     bool DialogRole = false;
     TSize Announced{-1, -1};
+    std::vector<std::pair<TShortCut, TNotifyEvent>> ShortCuts;
 };
 
 TForm::TForm(TComponent* owner)
@@ -348,6 +349,40 @@ bool TForm::ClickDialogButton(TDialogKey key) {
     if (!target || !target->CanFocus()) return false;
     target->Click();
     return true;
+}
+
+void TForm::AddShortCut(TShortCut key, const TNotifyEvent& onKey) {
+    auto& keys = F->ShortCuts;
+    auto it =
+        std::find_if(keys.begin(), keys.end(), [key](const auto& k) { return k.first == key; });
+    if (it != keys.end())
+        it->second = onKey;
+    else
+        keys.emplace_back(key, onKey);
+    SyncPeer(TPeerSync::ShortCuts);
+}
+
+void TForm::ClearShortCuts() {
+    F->ShortCuts.clear();
+    SyncPeer(TPeerSync::ShortCuts);
+}
+
+std::vector<TShortCut> TForm::ShortCuts() const {
+    std::vector<TShortCut> keys;
+    for (const auto& k : F->ShortCuts)
+        keys.push_back(k.first);
+    return keys;
+}
+
+// The handler is copied first: it may clear the keys or destroy the form.
+bool TForm::ShortCutPressed(TShortCut key) {
+    for (const auto& k : F->ShortCuts)
+        if (k.first == key && k.second) {
+            const TNotifyEvent handler = k.second;
+            handler(this);
+            return true;
+        }
+    return false;
 }
 
 bool TForm::DialogKey(TDialogKey key) {

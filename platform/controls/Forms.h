@@ -6,6 +6,7 @@
 /// platform's nominal frame metrics (FormFrame), the same on every machine. The real window
 /// gets exactly the client size and the window manager draws its own frame.
 
+#include "controls/ShortCuts.h"
 #include "controls/StdCtrls.h"
 #include "rtl/Export.h"
 #include "rtl/Namespaces.h"
@@ -14,6 +15,7 @@
 #include <new>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace chsl::controls {
 
@@ -93,6 +95,13 @@ public:
     /// THostWindow) keeps the form on the screen where it fits.
     TPosition Position() const { return FPosition; }
     void SetPosition(TPosition v) { FPosition = v; }
+    /// Keys that run a handler (Sender: the form) wherever the focus is in the form, unless the
+    /// focused control uses the key itself (the letters of an edit, the arrows of a list). A
+    /// key added again runs the later handler only. Not stored in descriptions.
+    void AddShortCut(TShortCut key, const TNotifyEvent& onKey);
+    void ClearShortCuts();
+    /// The keys added, in the order they were first added.
+    std::vector<TShortCut> ShortCuts() const;
     /// Assistive technology presents the window as a dialog rather than as an application
     /// window. Off by default; not stored in descriptions.
     bool DialogRole() const;
@@ -155,6 +164,8 @@ public:
     /// Enter, Esc or Ctrl+Enter, sent to the form as CM_DIALOGKEY; true when the key was used
     /// (by default: a button was clicked).
     bool DialogKey(TDialogKey key);
+    /// The user pressed key, one of ShortCuts(); true when a handler ran.
+    bool ShortCutPressed(TShortCut key);
     /// The user resized or moved the window, or asked to close it.
     void UserResized(int clientWidth, int clientHeight);
     void UserMoved(int left, int top);

@@ -42,6 +42,7 @@ enum class TPeerSync {
     FormStyle,      ///< a form's stay-on-top flag
     SizeLimits,     ///< a form's answer to WM_GETMINMAXINFO may have changed
     AccessibleName, ///< the name assistive technology reads
+    ShortCuts,      ///< a form's keys (TForm::ShortCuts)
 };
 
 class CHSL_API TControlPeer {

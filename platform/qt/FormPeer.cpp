@@ -51,6 +51,7 @@ QtFormPeer::QtFormPeer(TForm& form)
     AddDialogKey(Qt::Key_Escape, TDialogKey::Escape);
     AddDialogKey(Qt::CTRL | Qt::Key_Return, TDialogKey::CtrlEnter);
     AddDialogKey(Qt::CTRL | Qt::Key_Enter, TDialogKey::CtrlEnter);
+    ApplyShortCuts();
 }
 
 void QtFormPeer::AddDialogKey(const QKeySequence& keys, TDialogKey meaning) {
@@ -62,6 +63,53 @@ void QtFormPeer::AddDialogKey(const QKeySequence& keys, TDialogKey meaning) {
             if (FForm) FForm->DialogKey(meaning);
         });
     });
+}
+
+namespace {
+// A form's key as Qt names it; an empty sequence for a key Qt has no name for.
+QKeySequence ToQKeySequence(TShortCut key) {
+    const int code = key & 0xFF;
+    int qtKey = 0;
+    if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z'))
+        qtKey = code; // Qt::Key_0.., Qt::Key_A.. are the characters' codes
+    else if (code >= 0x70 && code <= 0x87)
+        qtKey = Qt::Key_F1 + (code - 0x70);
+    else {
+        static const std::pair<int, int> named[] = {
+            {0x08, Qt::Key_Backspace}, {0x09, Qt::Key_Tab},    {0x0D, Qt::Key_Return},
+            {0x1B, Qt::Key_Escape},    {0x20, Qt::Key_Space},  {0x21, Qt::Key_PageUp},
+            {0x22, Qt::Key_PageDown},  {0x23, Qt::Key_End},    {0x24, Qt::Key_Home},
+            {0x25, Qt::Key_Left},      {0x26, Qt::Key_Up},     {0x27, Qt::Key_Right},
+            {0x28, Qt::Key_Down},      {0x2D, Qt::Key_Insert}, {0x2E, Qt::Key_Delete}};
+        for (const auto& [vk, qt] : named)
+            if (vk == code) qtKey = qt;
+    }
+    if (!qtKey) return {};
+    Qt::KeyboardModifiers mods;
+    if (key & scCtrl) mods |= Qt::ControlModifier;
+    if (key & scShift) mods |= Qt::ShiftModifier;
+    if (key & scAlt) mods |= Qt::AltModifier;
+    return QKeySequence(QKeyCombination(mods, static_cast<Qt::Key>(qtKey)));
+}
+} // namespace
+
+void QtFormPeer::ApplyShortCuts() {
+    for (QShortcut* s : FShortCuts)
+        delete s;
+    FShortCuts.clear();
+    for (const TShortCut key : FForm->ShortCuts()) {
+        const QKeySequence sequence = ToQKeySequence(key);
+        if (sequence.isEmpty()) continue;
+        auto* s = new QShortcut(sequence, this);
+        s->setContext(Qt::WindowShortcut);
+        s->setAutoRepeat(false);
+        connect(s, &QShortcut::activated, this, [this, key] {
+            Forward([&] {
+                if (FForm) FForm->ShortCutPressed(key);
+            });
+        });
+        FShortCuts.push_back(s);
+    }
 }
 
 // ---- mirroring the form
@@ -99,6 +147,9 @@ void QtFormPeer::Sync(TPeerSync what) {
         break;
     case TPeerSync::SizeLimits:
         ApplySize();
+        break;
+    case TPeerSync::ShortCuts:
+        ApplyShortCuts();
         break;
     default:
         break;

@@ -2,7 +2,7 @@
 // The peer of a form: a top-level window whose client area is exactly the form's client size
 // (the window manager draws the frame). It sends the form WM_SIZE, WM_ERASEBKGND,
 // WM_NCHITTEST and WM_GETMINMAXINFO, and turns Enter, Esc and the close button into the
-// form's dialog keys and Close.
+// form's dialog keys and Close, and the form's own keys (TForm::ShortCuts) into ShortCutPressed.
 
 #include "controls/Forms.h"
 #include "rtl/Namespaces.h"
@@ -12,6 +12,10 @@
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+
+#include <vector>
+
+class QShortcut;
 
 namespace chsl::qt {
 
@@ -45,6 +49,7 @@ protected:
 
 private:
     void AddDialogKey(const QKeySequence& keys, TDialogKey meaning);
+    void ApplyShortCuts();
     void ApplyFrame();
     void ApplyHostWindow();
     void ApplySize();
@@ -56,6 +61,7 @@ private:
     bool OwnSurface(QPointF localPos) const;
 
     TForm* FForm;
+    std::vector<QShortcut*> FShortCuts; // the form's own keys, children of this window
     Qt::WindowFlags FFlags;
     bool FDragging = false; // following a size-grip drag ourselves
     QPoint FDragStart;

@@ -131,7 +131,7 @@ def main():
                             "--help does not")
 
     if os.path.exists("/usr/share/bash-completion/bash_completion"):
-        cases = [("chslpick --bu", ["--buttons="]),
+        cases = [("chslpick --bu", ["--button=", "--buttons="]),
                  ("chslpick --buttons ", ["bottom", "none", "right"]),
                  ("chslpick --buttons=r", ["right"]),
                  ("chslpick --position d", ["default"]),
