@@ -355,4 +355,5 @@ def main():
     report(choosers, args, results, load_before)
 
 
-main()
+if __name__ == "__main__":
+    main()
