@@ -43,6 +43,7 @@ int Run(const ClosedStreams& closed, int argc, char** argv) {
         info.Flush();
         return kExitChosen;
     }
+    chsl::qt::PrepareFonts(); // loads beside the display check and the window system's start
     if (const std::string why = NoDisplayReason(); !why.empty())
         throw EInput("no display (" + why + ")");
 

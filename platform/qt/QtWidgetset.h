@@ -27,4 +27,10 @@ CHSL_API void QuietQtMessages();
 /// keep their text. Call it once, before the first window; it takes effect on the next window.
 CHSL_API void UseDesktopLanguage();
 
+/// Starts loading the system's font configuration on a thread of its own, so that it is ready
+/// when the window system first measures text: a program that starts its window at once calls
+/// it first thing, and its own start-up runs beside the loading. Idempotent; the QApplication's
+/// creation starts it anyway and waits for it.
+CHSL_API void PrepareFonts();
+
 } // namespace chsl::qt

@@ -10,6 +10,7 @@
 #include "qt/Convert.h"
 #include "qt/Dispatch.h"
 #include "qt/EditPeer.h"
+#include "qt/FontWarmUp.h"
 #include "qt/FormAccessible.h"
 #include "qt/FormPeer.h"
 #include "qt/LabelPeer.h"
@@ -213,7 +214,9 @@ private:
             argc = &ownArgc;
             argv = ownArgv;
         }
+        StartFontWarmUp(); // beside the platform plugin's start, unless the program began it
         new QApplication(*argc, argv);
+        AwaitFontWarmUp();
         QGuiApplication::setQuitOnLastWindowClosed(false);
         WatchQuit();
         WatchNativeWindows();
