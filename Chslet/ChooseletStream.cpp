@@ -7,6 +7,8 @@
 #include "rtl/Format.h"
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace chsl {
 
@@ -20,11 +22,43 @@ void CheckRange(const TStrings& source, int first, int count) {
         throw EStringListError(Format(SysMsg::ListIndexError, {first + count}));
 }
 
-// Many items at once (a quarter of the list or more) are appended and the whole list sorted
-// once, which costs less than merging them in one by one; fewer are sorted and merged in.
-// Either way each item's state follows it to its place.
+// Whether the list holds exactly the entries of source before first (the same texts in place,
+// the same values), and the range runs to source's end.
+bool HoldsStartOf(const TStrings& items, const TStrings& source, int first, int count) {
+    if (items.Count() != first || first + count != source.Count()) return false;
+    for (int i = 0; i < first; ++i) {
+        const std::string_view mine = items.StringView(i), theirs = source.StringView(i);
+        if (mine.data() != theirs.data() || mine.size() != theirs.size() ||
+            items.Data(i) != source.Data(i))
+            return false;
+    }
+    return true;
+}
+
+// A sorted source that begins with the list's items (their sorted start, sent ahead of them)
+// becomes the list's items whole, without a sort or a copy; the items there keep their places,
+// and so their state.
+void TakeSortedWhole(TListBox& list, const TStringList& source) {
+    const int current = list.ItemIndex();
+    std::vector<int> selected;
+    for (int i = 0; list.MultiSelect() && i < list.Items()->Count(); ++i)
+        if (list.Selected(i)) selected.push_back(i);
+    list.Items()->Assign(source);
+    for (const int i : selected)
+        list.SetSelected(i, true);
+    if (current >= 0) list.SetItemIndex(current);
+}
+
+// A sorted source is merged in as it is. Of an unsorted one, many items at once (a quarter of
+// the list or more) are appended and the whole list sorted once, which costs less than merging
+// them in one by one; fewer are sorted and merged in. Either way each item's state follows it
+// to its place.
 void AddToSorted(TListBox& list, const TStrings& source, int first, int count) {
     TStrings& items = *list.Items();
+    const auto* sorted = dynamic_cast<const TStringList*>(&source);
+    if (sorted && !sorted->Sorted()) sorted = nullptr;
+    if (sorted && HoldsStartOf(items, source, first, count)) return TakeSortedWhole(list, *sorted);
+    if (sorted && first == 0 && count == source.Count()) return items.AddStrings(source);
     if (int64_t{count} * 4 < items.Count()) return items.AddRange(source, first, count);
     list.SetSorted(false);
     items.AddRange(source, first, count);

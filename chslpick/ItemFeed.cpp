@@ -2,6 +2,7 @@
 
 #include "rtl/Assert.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kFirstWait = std::chrono::milliseconds(50);
+// A regular file for a sorted list comes sorted, its first screenful ahead of the rest: the
+// window waits for that screenful up to this long rather than come up empty.
+constexpr auto kSortedFileWait = std::chrono::milliseconds(1000);
 // How long sorted items may be held before they are shown.
 constexpr unsigned kMergeDelayMs = 200;
 // The list's ItemHeight: a window of height H shows fewer than H / kRowHeight + 1 rows.
@@ -44,7 +48,7 @@ std::shared_ptr<ItemFeed> ItemFeed::Start(TChooselet& chooser, const PickOptions
     const std::weak_ptr<ItemFeed> weak = feed;
     feed->FStream = std::make_unique<ItemStream>(
         STDIN_FILENO, o.NulSeparated ? '\0' : '\n', InputLimits{.Total = o.MaxInput},
-        [weak] { Queue(weak, &ItemFeed::Deliver); }, o.Sort);
+        [weak] { Queue(weak, &ItemFeed::Deliver); }, o.Sort, o.Sort ? feed->Screenful() : 0);
     feed->FStream->DeferFileRest(); // read on once the window is painted (AwaitFirstPaint)
     chooser.SetOnFirstPaint(TNotifyEvent([weak](TObject*) {
         if (const std::shared_ptr<ItemFeed> f = weak.lock()) f->ReadOn();
@@ -77,7 +81,9 @@ ItemFeed::ItemFeed(TChooselet& chooser, const PickOptions& options)
 ItemFeed::~ItemFeed() = default;
 
 void ItemFeed::TakeFirstItems(Clock::time_point start) {
-    const Clock::time_point deadline = start + kFirstWait;
+    struct stat st {};
+    const bool sortedFile = FOptions.Sort && fstat(STDIN_FILENO, &st) == 0 && S_ISREG(st.st_mode);
+    const Clock::time_point deadline = start + (sortedFile ? kSortedFileWait : kFirstWait);
     // --timeout counts from the start, also while the window waits for the items it needs.
     const Clock::time_point limit = FOptions.TimeoutMs
                                         ? start + std::chrono::milliseconds(*FOptions.TimeoutMs)
@@ -234,7 +240,8 @@ bool ItemFeed::WaitForMore() {
 void ItemFeed::Append(const TStringList& batch, int from, int count) {
     CHSL_ASSERT(from >= 0 && from + count <= batch.Count(), "a batch repeats only items taken");
     if (count == 0) return;
-    if (FProgress)
+    // A sorted batch (a file's) goes straight in, unless held items would then come after it.
+    if (FProgress && !(batch.Sorted() && !FHeld))
         Hold(batch, from, count);
     else
         FChooser.AddItems(batch, from, count); // shares the batch's entries

@@ -51,6 +51,7 @@ constexpr size_t kBlock = size_t{1} << 20;
 constexpr size_t kFirstRead = size_t{64} << 10;  // the first screenful comes quickly
 constexpr size_t kBatchAtHand = size_t{1} << 20; // a cut waits for more at hand up to this
 constexpr int kRepeatMax = 1 << 16;              // a first batch up to this many items comes again
+constexpr int kSortedStartFrom = 1 << 16; // a sorted file of more items has its start go ahead
 
 // ---- InputBytes
 
@@ -408,9 +409,9 @@ private:
 class ItemStream::Reader {
 public:
     Reader(int fd, char separator, const InputLimits& limits, std::function<void()> onReady,
-           bool forSortedList)
+           bool forSortedList, int sortedStart)
         : FInput(fd, separator, limits), FBatcher(separator, !forSortedList),
-          FShared(std::move(onReady)), FForSortedList(forSortedList) {}
+          FShared(std::move(onReady)), FForSortedList(forSortedList), FSortedStart(sortedStart) {}
 
     HandOver& Shared() { return FShared; }
 
@@ -430,6 +431,7 @@ private:
     void Loop() {
         FInput.Open();
         FRestAfterTake = FInput.Regular() && !FForSortedList && FInput.FileLeft() > kBatchAtHand;
+        FSortFile = FInput.Regular() && FForSortedList;
         for (bool first = true;; first = false) {
             if (FShared.Stopping()) return;
             if (FShared.Wanted() && !MoreAtHand()) Cut(false);
@@ -470,14 +472,28 @@ private:
         if (complete.Text.empty() && !end) return;
         Batch batch;
         if (!complete.Text.empty()) batch = FBatcher.Make(std::move(complete));
+        if (batch.Items && FSortFile) Sort(batch);
         FShared.Publish(std::move(batch), end, nullptr);
+    }
+
+    // A file for a sorted list is sorted here, beside the window's start; a large one's first
+    // rows in order, found in one pass, go ahead of it.
+    void Sort(Batch& batch) {
+        if (FSortedStart > 0 && batch.First == 0 && batch.Items->Count() > kSortedStartFrom) {
+            auto start = std::make_unique<TStringList>();
+            start->AssignSortedStart(*batch.Items, FSortedStart);
+            FShared.Publish({std::move(start), 0}, false, nullptr);
+        }
+        batch.Items->SetSorted(true);
     }
 
     InputBytes FInput;
     Batcher FBatcher;
     HandOver FShared;
     const bool FForSortedList;
+    const int FSortedStart;
     bool FRestAfterTake = false; // a large file's rest is read once the first batch is taken
+    bool FSortFile = false;      // a regular file for a sorted list: its batch comes sorted
 };
 
 // ---- ItemStream
@@ -496,8 +512,9 @@ void AddItems(const std::vector<AnsiString>& texts, TStringList& into) {
 }
 
 ItemStream::ItemStream(int fd, char separator, const InputLimits& limits,
-                       std::function<void()> onReady, bool forSortedList)
-    : FReader(std::make_unique<Reader>(fd, separator, limits, std::move(onReady), forSortedList)),
+                       std::function<void()> onReady, bool forSortedList, int sortedStart)
+    : FReader(std::make_unique<Reader>(fd, separator, limits, std::move(onReady), forSortedList,
+                                       sortedStart)),
       FThread([reader = FReader.get()] { reader->Run(); }) {}
 
 ItemStream::~ItemStream() {

@@ -52,13 +52,16 @@ void AddItems(const std::vector<AnsiString>& texts, TStringList& into);
 // all items can take the large rest on without copying its entries; a consumer that has not
 // taken the first one yet (at the end of a pipe) gets only this one. forSortedList: the
 // consumer sorts the items, and its list shows best from the top (items merged in later move
-// the view): a regular file comes whole in the first batch, and no batch repeats another (a
-// sorted list cannot take a batch's entries on).
+// the view): a regular file comes whole in the first batch, sorted (on the reader's thread,
+// while the window comes up), and no batch repeats another, but for sortedStart: a file of
+// many items then has a batch of its first sortedStart items in sorted order go ahead of the
+// whole, which begins with them (a window shows its final first rows long before the sort of
+// millions is done).
 // Destroying the stream stops the reading (a read in progress ends first) and joins.
 class ItemStream {
 public:
     ItemStream(int fd, char separator, const InputLimits& limits, std::function<void()> onReady,
-               bool forSortedList = false);
+               bool forSortedList = false, int sortedStart = 0);
     ~ItemStream();
     ItemStream(const ItemStream&) = delete;
     ItemStream& operator=(const ItemStream&) = delete;

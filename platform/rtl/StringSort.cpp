@@ -459,7 +459,72 @@ size_t FirstDifference(const TStringEntries& in, size_t helpers, size_t parts) {
     return std::min(same, kKeyBytes - 1);
 }
 
+// An entry among the smallest found so far: its first folded bytes, which decide most
+// comparisons without reading the text again, and its position.
+struct TCandidate {
+    uint64_t prefix;
+    uint32_t index;
+};
+
+// The order of the sort: CompareTextCI, then the position.
+class TCandidateOrder {
+public:
+    explicit TCandidateOrder(const TStringEntry* entries) : FEntries(entries) {}
+    bool operator()(const TCandidate& a, const TCandidate& b) const {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        const int c = CompareTextCI(FEntries[a.index].View(), FEntries[b.index].View());
+        return c != 0 ? c < 0 : a.index < b.index;
+    }
+
+private:
+    const TStringEntry* FEntries;
+};
+
+// The count smallest of the entries from..to, as a heap whose top is the largest of them. An
+// entry whose first bytes are above the top's is passed over at once, as nearly all are.
+void KeepSmallest(const TStringEntries& in, size_t from, size_t to, size_t count,
+                  std::vector<TCandidate>& heap) {
+    const TCandidateOrder before(in.data());
+    for (size_t i = from; i < to; ++i) {
+        if (i + kPrefetchAhead < to) __builtin_prefetch(in[i + kPrefetchAhead].text);
+        const TCandidate c{PackFolded(in[i].View(), 0), static_cast<uint32_t>(i)};
+        if (heap.size() < count) {
+            heap.push_back(c);
+            std::push_heap(heap.begin(), heap.end(), before);
+        } else if (c.prefix <= heap.front().prefix && before(c, heap.front())) {
+            std::pop_heap(heap.begin(), heap.end(), before);
+            heap.back() = c;
+            std::push_heap(heap.begin(), heap.end(), before);
+        }
+    }
+}
+
 } // namespace
+
+// Each part of the entries keeps its own smallest; the smallest of those are the answer.
+void SmallestStringEntries(const TStringEntries& in, size_t count, TStringEntries& out) {
+    const size_t n = in.size();
+    count = std::min(count, n);
+    out.clear();
+    if (count == 0) return;
+    const size_t helpers = HelpersFor(n);
+    const size_t parts = helpers == 0 ? 1 : 4 * (helpers + 1);
+    const size_t partSize = (n + parts - 1) / parts;
+    std::vector<std::vector<TCandidate>> found(parts);
+    ForPieces(helpers, parts, [&](size_t part) {
+        found[part].reserve(count);
+        KeepSmallest(in, std::min(n, part * partSize), std::min(n, (part + 1) * partSize), count,
+                     found[part]);
+    });
+    std::vector<TCandidate> all;
+    for (const auto& f : found)
+        all.insert(all.end(), f.begin(), f.end());
+    const TCandidateOrder before(in.data());
+    std::partial_sort(all.begin(), all.begin() + static_cast<ptrdiff_t>(count), all.end(), before);
+    out.reserve(count);
+    for (size_t k = 0; k < count; ++k)
+        out.push_back(in[all[k].index]);
+}
 
 void SortStringEntries(const TStringEntries& in, TStringEntries& out, std::vector<int>* order) {
     const size_t n = in.size();

@@ -59,8 +59,17 @@ struct CHSL_INTERNAL TStringList::Storage {
     void Compact();
 };
 
+// How many bytes of text are the separator.
+size_t CountSeparators(std::string_view text, char separator);
+// Appends the count pieces of text (each ended by the separator, the last one maybe not) to
+// entries, with the values first, first + 1, ...; large texts are split on helper threads.
+void SplitIntoEntries(TStringEntries& entries, std::string_view text, size_t count, char separator,
+                      TItemData first);
+
 // Sorts the entries case-insensitively and stably into out; order, when given, receives for
 // each new position the entry's old position.
 void SortStringEntries(const TStringEntries& in, TStringEntries& out, std::vector<int>* order);
+// The first count entries of that order (all when there are fewer), without sorting the rest.
+void SmallestStringEntries(const TStringEntries& in, size_t count, TStringEntries& out);
 
 } // namespace chsl::rtl

@@ -228,10 +228,9 @@ void TStringList::SetTexts(const std::vector<AnsiString>& texts) {
     Changed({TStringsChange::Reset});
 }
 
-namespace {
 // Counts the separators eight bytes at a time: a million short lines in a few milliseconds.
 // Plain integer steps only, no population count: that is a library call on baseline x86-64.
-size_t CountByte(std::string_view text, char c) {
+size_t CountSeparators(std::string_view text, char c) {
     constexpr uint64_t kOnes = 0x0101010101010101u, kLow7 = 0x7f7f7f7f7f7f7f7fu;
     const uint64_t pattern = kOnes * static_cast<unsigned char>(c);
     size_t n = 0, i = 0;
@@ -247,9 +246,10 @@ size_t CountByte(std::string_view text, char c) {
     return n;
 }
 
+namespace {
 size_t CountPieces(std::string_view text, char separator) {
     if (text.empty()) return 0;
-    const size_t n = CountByte(text, separator);
+    const size_t n = CountSeparators(text, separator);
     return text.back() == separator ? n : n + 1;
 }
 
@@ -280,15 +280,7 @@ int TStringList::AddSeparated(std::shared_ptr<const char[]> block, std::string_v
 int TStringList::AddPieces(Storage& store, std::string_view text, size_t count, char separator,
                            TItemData first) {
     const int at = Count();
-    store.entries.reserve(store.entries.size() + count);
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    for (size_t k = 0; k < count; ++k) {
-        const void* hit = std::memchr(p, separator, static_cast<size_t>(end - p));
-        const char* stop = hit ? static_cast<const char*>(hit) : end;
-        store.entries.push_back({p, static_cast<size_t>(stop - p), first++});
-        p = hit ? stop + 1 : end;
-    }
+    SplitIntoEntries(store.entries, text, count, separator, first);
     const size_t separators = text.back() == separator ? count : count - 1;
     store.bytes += text.size() - separators;
     store.blocks.Drop(separators);
@@ -457,6 +449,19 @@ void TStringList::SetSorted(bool value, std::vector<int>* order) {
 
 void TStringList::Sort(std::vector<int>* order) {
     SortItems(order);
+    Changed({TStringsChange::Reset});
+}
+
+void TStringList::AssignSortedStart(const TStringList& source, int count) {
+    auto start = std::make_shared<Storage>();
+    start->blocks = source.FStore->blocks.Share();
+    SmallestStringEntries(source.FStore->entries, static_cast<size_t>(std::max(count, 0)),
+                          start->entries);
+    for (const TStringEntry& e : start->entries)
+        start->bytes += e.size;
+    start->blocks.Drop(source.FStore->bytes - start->bytes); // the texts left out
+    FStore = std::move(start);
+    FSorted = true;
     Changed({TStringsChange::Reset});
 }
 

@@ -139,6 +139,11 @@ public:
     bool Sorted() const { return FSorted; }
     void SetSorted(bool value, std::vector<int>* order = nullptr);
     void Sort(std::vector<int>* order = nullptr);
+    /// Makes this list the first count entries of source in the order Sort gives (all when it
+    /// has fewer), sharing their texts, at a cost in proportion to source's Count(): the start
+    /// of a large list's sorted order long before the sort of all of it is done. Sorted
+    /// afterwards; the entries are those that sorting source puts first, with their values.
+    void AssignSortedStart(const TStringList& source, int count);
     void Reserve(int n);
 
 private:

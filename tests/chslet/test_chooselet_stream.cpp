@@ -90,6 +90,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 class StreamedItems : public WindowTest {};
 
+// A sorted whole that begins with the window's rows (its sorted start, sent ahead of it) becomes
+// the list without a copy of its entries, and the row the user is on stays current; a sorted
+// batch merges in as it is.
+TEST_F(StreamedItems, ASortedWholeAfterItsStartKeepsTheCurrentRow) {
+    const auto all = Batch({"pear", "Apple", "fig", "banana", "Cherry", "date"});
+    TStringList start;
+    start.AssignSortedStart(*all, 3);
+    all->SetSorted(true);
+    ChooserHost h(std::vector<AnsiString>{});
+    h.chooser->SetSort(true);
+    h.chooser->AddItems(start, 0, start.Count());
+    TSelectForm& f = h.Shown();
+    QAbstractItemView* view = ChooserList(WidgetOf(&f));
+    EXPECT_EQ(RowsShown(view), (QStringList{"Apple", "banana", "Cherry"}));
+    ClickRow(view, 1);
+    h.chooser->AddItems(*all, 3, 3);
+    Pump();
+    EXPECT_EQ(RowsShown(view), (QStringList{"Apple", "banana", "Cherry", "date", "fig", "pear"}));
+    ASSERT_GE(CurrentRow(view), 0);
+    EXPECT_EQ(RowsShown(view).at(CurrentRow(view)), "banana");
+    EXPECT_EQ(f.SelectList->Items()->StringView(5).data(), all->StringView(5).data());
+    EXPECT_EQ(f.SelectList->Items()->Data(5), TItemData(2000));
+
+    const auto more = Batch({"Elder", "apple"});
+    more->SetSorted(true);
+    h.chooser->AddItems(*more, 0, more->Count());
+    Pump();
+    EXPECT_EQ(RowsShown(view),
+              (QStringList{"Apple", "apple", "banana", "Cherry", "date", "Elder", "fig", "pear"}));
+    EXPECT_EQ(RowsShown(view).at(CurrentRow(view)), "banana");
+}
+
 // A choice among streamed items names them as any other: text, data, position.
 TEST_F(StreamedItems, ModalRunChoosesAStreamedItem) {
     ChooserHost h({"Volvo"});

@@ -523,6 +523,10 @@ ROWS = [
     # A loaded machine may show the sorted window empty after 50 ms: the file follows whole.
     row("large-file-sorted-end-takes-the-last-in-order", ["--sort"], LinesFile(400_000),
         [("sleep", 1), ("key", "End"), ("key", "Return")], b"99999\n"),
+    # Its window comes up on the first rows in order (they go ahead of the sort of all): a key
+    # at once moves to the second, which stays current once the rest is in.
+    row("large-file-sorted-first-window-on-the-first-in-order", ["--sort", "--print-index"],
+        LinesFile(400_000), [("key", "Down"), ("sleep", 1), ("key", "Return")], b"9\n"),
     row("stream-modeless-later-items-double-clicked", ["--modeless"],
         Producer("printf 'a\\nb\\n'; sleep 1; printf 'c\\n'; sleep 30"),
         [("sleep", 4), ("dblclick", 2), ("line", b"c\n"), ("close",)], b"c\n"),

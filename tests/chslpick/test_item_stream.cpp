@@ -267,12 +267,14 @@ TEST(ItemStream, AFileIsReadWholeInItsOrder) {
     close(fd);
 }
 
-// A large file, taken at once, a while after its first batch, or for a sorted list (whole).
+// A large file, taken at once, a while after its first batch, or for a sorted list (whole and
+// sorted, with its sorted start ahead of it when asked for).
 struct FileCase {
     const char* name;
     bool forSortedList;
     int waitMs; // before the first take
     int batches;
+    int sortedStart = 0;
 };
 [[maybe_unused]] void PrintTo(const FileCase& c, std::ostream* os) {
     *os << c.name;
@@ -281,17 +283,22 @@ class LargeFile : public ::testing::TestWithParam<FileCase> {};
 
 // 300,000 lines of 22 to 27 bytes (7.8 MB): the first read of 64 KiB holds at most 2,978 of
 // them, and the rest is read only once they are taken. Every batch begins with the first
-// item, so a consumer can take the last one on whole.
+// item (for a sorted list: with the items of the batch before, the same entries), so a
+// consumer can take the last one on whole.
 TEST_P(LargeFile, ComesAsItsFirstReadThenAllOfIt) {
     const FileCase& c = GetParam();
     const TempDir dir;
-    const std::vector<Item> expected = WriteFileItems(dir / "items", 300000);
+    std::vector<Item> expected = WriteFileItems(dir / "items", 300000);
+    if (c.forSortedList)
+        std::stable_sort(expected.begin(), expected.end(), [](const Item& a, const Item& b) {
+            return CompareTextCI(a.text, b.text) < 0;
+        });
     const int fd = open((dir / "items").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     std::atomic<int> told{0};
     {
         ItemStream stream(
-            fd, '\n', InputLimits{}, [&] { ++told; }, c.forSortedList);
+            fd, '\n', InputLimits{}, [&] { ++told; }, c.forSortedList, c.sortedStart);
         if (c.waitMs > 0) {
             AwaitTold(told, 1);
             std::this_thread::sleep_for(std::chrono::milliseconds(c.waitMs));
@@ -299,6 +306,7 @@ TEST_P(LargeFile, ComesAsItsFirstReadThenAllOfIt) {
             EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 65536) << "read on before the first take";
         }
         std::vector<Item> all;
+        std::vector<const char*> before; // the texts of the batch before, in place
         int batches = 0;
         for (bool ended = false; !ended;) {
             ItemStream::Taken t = stream.Take(Clock::now() + kLong);
@@ -309,7 +317,17 @@ TEST_P(LargeFile, ComesAsItsFirstReadThenAllOfIt) {
             if (!ended) {
                 EXPECT_LE(t.Items->Count(), 65536 / 22) << "the first read, at once";
             }
+            EXPECT_EQ(t.Items->Sorted(), c.forSortedList);
             all = ItemsOf(*t.Items);
+            for (size_t i = 0; c.forSortedList && i < before.size(); ++i)
+                ASSERT_EQ(t.Items->StringView(static_cast<int>(i)).data(), before[i]) << i;
+            before.clear();
+            for (int i = 0; i < t.Items->Count(); ++i)
+                before.push_back(t.Items->StringView(i).data());
+            if (!ended && c.sortedStart > 0) {
+                EXPECT_EQ(all,
+                          std::vector<Item>(expected.begin(), expected.begin() + c.sortedStart));
+            }
         }
         EXPECT_EQ(batches, c.batches);
         EXPECT_EQ(all, expected);
@@ -320,7 +338,8 @@ TEST_P(LargeFile, ComesAsItsFirstReadThenAllOfIt) {
 INSTANTIATE_TEST_SUITE_P(Table, LargeFile,
                          ::testing::Values(FileCase{"TakenAtOnce", false, 0, 2},
                                            FileCase{"TakenAWhileAfter", false, 100, 2},
-                                           FileCase{"ForASortedList", true, 0, 1}),
+                                           FileCase{"ForASortedList", true, 0, 1},
+                                           FileCase{"ForASortedListItsStartFirst", true, 0, 2, 40}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 // A consumer that defers the rest (a window that reads on once it is painted) gets the rest of

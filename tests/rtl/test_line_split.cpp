@@ -65,4 +65,27 @@ INSTANTIATE_TEST_SUITE_P(WordEdges, LineSplit, testing::ValuesIn(kSplitCases),
                              return std::string(row.param.name);
                          });
 
+// Enough pieces that helper threads split the text in parts: lines of 0 to 40 bytes, runs of
+// empty ones, a last piece without a separator; each entry's value counts on from the first.
+TEST(LineSplit, ALargeTextSplitsInPartsLikeASimpleSearch) {
+    for (const char separator : {'\n', '\0'}) {
+        AnsiString text;
+        for (int i = 0; i < 400'000; ++i) {
+            text.append(size_t(i * 7 % 41), char('a' + i % 26));
+            text += separator;
+            if (i % 1000 == 0) text.append(5, separator);
+        }
+        text += "last";
+        const auto expected = PlainSplit(text, separator);
+        TStringList list;
+        list.Add("before");
+        ASSERT_EQ(list.AddSeparated(text, separator, 1000), int(expected.size()));
+        ASSERT_EQ(list.Count(), int(expected.size()) + 1);
+        for (int i = 1; i < list.Count(); ++i) {
+            ASSERT_EQ(list.StringView(i), expected[size_t(i - 1)]) << i;
+            ASSERT_EQ(list.Data(i), TItemData(999 + i)) << i;
+        }
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
-// The sort of a string list gives exactly the order of a stable comparison sort by CompareTextCI:
-// on lists built to hit the edges of the radix sort, and on a million random names.
+// The sort of a string list gives exactly the order of a stable comparison sort by CompareTextCI,
+// and so does its sorted start found without the sort (AssignSortedStart): on lists built to hit
+// the edges of the radix sort, and on a million random names.
 #include "rtl/Strings.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +25,36 @@ std::vector<int> StableOrder(const std::vector<AnsiString>& texts) {
     return order;
 }
 
+// The first entries of the reference order, for a few counts (none, one, some, more than all).
+void ExpectSortedStart(const TStringList& unsorted, const std::vector<AnsiString>& texts,
+                       const std::vector<int>& expected) {
+    for (const int count : {0, 1, 17, 1000, int(texts.size()) + 1}) {
+        TStringList start;
+        start.AssignSortedStart(unsorted, count);
+        EXPECT_TRUE(start.Sorted());
+        const int n = std::min(count, int(texts.size()));
+        ASSERT_EQ(start.Count(), n) << "count " << count;
+        for (int i = 0; i < n; ++i) {
+            const auto from = size_t(expected[size_t(i)]);
+            ASSERT_EQ(start.Data(i), TItemData(from)) << "count " << count << " at " << i;
+            ASSERT_EQ(start.StringView(i).data(), unsorted.StringView(int(from)).data())
+                << "count " << count << " at " << i << ": the text in place";
+        }
+    }
+}
+
 // Sorts the texts, each with its position as value, and checks texts, values and the reported
 // order against the reference.
 void ExpectSortedLikeAStableSort(const std::vector<AnsiString>& texts) {
     TStringList list;
     for (size_t i = 0; i < texts.size(); ++i)
         list.AddData(texts[i], TItemData(i));
+    TStringList unsorted;
+    unsorted.Assign(list); // shares the entries before the sort
     std::vector<int> order;
     list.SetSorted(true, &order);
     const std::vector<int> expected = StableOrder(texts);
+    ExpectSortedStart(unsorted, texts, expected);
     ASSERT_EQ(list.Count(), int(texts.size()));
     ASSERT_EQ(order, expected);
     for (int i = 0; i < list.Count(); ++i) {
