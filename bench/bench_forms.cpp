@@ -1,7 +1,8 @@
 // Forms on the Qt widgetset: how long a modal form with a list box of a million items takes
 // from ShowModal to its first paint, what filling a list that has a window costs, what a
-// repaint of a screenful of rows costs (plain ones, and ones that hold control characters),
-// and what one very long item costs each paint and each tooltip.
+// repaint of a screenful of rows costs (plain ones, ones that hold control characters, and
+// filtered ones with their matched parts in bold), and what one very long item costs each
+// paint and each tooltip.
 // Runs on Qt's offscreen platform unless a display is set.
 
 #include "controls/Forms.h"
@@ -138,6 +139,21 @@ void RepaintAScreenful(benchmark::State& state) {
     RepaintWhileShown(state, f, 500000);
 }
 BENCHMARK(RepaintAScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The same screenful under the filter "number 5" (every shown row holds both words), plain (0)
+// and with the matched parts drawn in bold (1): the highlight's cost per repaint.
+void RepaintAFilteredScreenful(benchmark::State& state) {
+    TListForm f;
+    f.list->Items()->SetTexts(MillionTexts());
+    f.list->SetFilter("number 5");
+    f.list->SetHighlightMatches(state.range(0) == 1);
+    RepaintWhileShown(state, f, 500000);
+}
+BENCHMARK(RepaintAFilteredScreenful)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 
 // The tooltip event of the mouse resting on one long item (100 bytes, 1 MiB, 100 MB), to the
 // tooltip shown.

@@ -23,6 +23,7 @@ const TClassInfo& TEdit::StaticClass() {
 struct TEdit::Fields {
     AnsiString TextHint;
     TGuarded<TListBox> ListBox;
+    AnsiString InfoText;
 };
 
 TEdit::TEdit(TComponent* owner) : TWinControl(owner), F(std::make_unique<Fields>()) {
@@ -55,6 +56,16 @@ void TEdit::SetText(const AnsiString& v) {
 void TEdit::SetTextHint(const AnsiString& v) {
     if (v == F->TextHint) return;
     F->TextHint = v;
+    SyncPeer(TPeerSync::Caption);
+}
+
+const AnsiString& TEdit::InfoText() const {
+    return F->InfoText;
+}
+
+void TEdit::SetInfoText(const AnsiString& v) {
+    if (v == F->InfoText) return;
+    F->InfoText = v;
     SyncPeer(TPeerSync::Caption);
 }
 

@@ -108,9 +108,12 @@ const TClassInfo& TListBox::StaticClass() {
             .Prop("Enabled", &TControl::Enabled, &TControl::SetEnabled)
             .Prop("ExtendedSelect", &TListBox::ExtendedSelect, &TListBox::SetExtendedSelect)
             .Prop("Font", &TControl::Font, &TControl::Font)
+            .Prop("HighlightMatches", &TListBox::HighlightMatches, &TListBox::SetHighlightMatches)
+            .Default(0)
             .Prop("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight)
             .Prop("Items", &TListBox::Items, &TListBox::Items)
             .Prop("MultiSelect", &TListBox::MultiSelect, &TListBox::SetMultiSelect)
+            .Prop("NoMatchText", &TListBox::NoMatchText, &TListBox::SetNoMatchText)
             .Prop("ParentFont", &TControl::ParentFont, &TControl::SetParentFont)
             .Prop("Sorted", &TListBox::Sorted, &TListBox::SetSorted)
             .Prop("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder)
@@ -126,6 +129,8 @@ struct TListBox::Fields {
     TRowFilter Filter;
     std::optional<TStringsChange> ViewChange; ///< how the last change of the items moved the view
     bool CheckMarks = false;
+    bool HighlightMatches = false;
+    AnsiString NoMatchText;
 };
 
 TListBox::TListBox(TComponent* owner)
@@ -214,6 +219,9 @@ void TListBox::ItemsAnnounced(const TStringsChange& c) {
         p->ItemsChanged(c);
     else if (F->ViewChange)
         p->ItemsChanged(*F->ViewChange);
+    // Items that came or went behind a filter that shows none may start or end "no match".
+    else if (!F->NoMatchText.empty() && ViewCount() == 0)
+        p->Sync(TPeerSync::View);
 }
 
 void TListBox::SetItemIndex(int v) {
@@ -327,6 +335,35 @@ int TListBox::ViewItem(int position) const {
 int TListBox::ViewPosition(int item) const {
     if (item < 0 || item >= FItems->Count()) return -1;
     return F->Filter.ShowsAll() ? item : F->Filter.PositionOf(item);
+}
+
+bool TListBox::HighlightMatches() const {
+    return F->HighlightMatches;
+}
+
+void TListBox::SetHighlightMatches(bool v) {
+    if (v == F->HighlightMatches) return;
+    F->HighlightMatches = v;
+    SyncPeer(TPeerSync::View);
+}
+
+std::vector<TMatchRange> TListBox::MatchRanges(int item) const {
+    if (!F->HighlightMatches || item < 0 || item >= FItems->Count()) return {};
+    return WordRanges(F->Filter.Words(), FItems->StringView(item));
+}
+
+const AnsiString& TListBox::NoMatchText() const {
+    return F->NoMatchText;
+}
+
+void TListBox::SetNoMatchText(const AnsiString& v) {
+    if (v == F->NoMatchText) return;
+    F->NoMatchText = v;
+    SyncPeer(TPeerSync::View);
+}
+
+bool TListBox::ShowsNoMatch() const {
+    return !F->NoMatchText.empty() && FItems->Count() > 0 && ViewCount() == 0;
 }
 
 void TListBox::KeepCurrentShown() {

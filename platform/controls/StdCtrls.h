@@ -5,6 +5,7 @@
 #include "classes/Guard.h"
 #include "controls/Controls.h"
 #include "rtl/Export.h"
+#include "rtl/MatchRanges.h"
 #include "rtl/Namespaces.h"
 #include "rtl/Strings.h"
 
@@ -132,6 +133,19 @@ public:
     int ViewItem(int position) const;
     /// The position at which an item is shown, or -1 when it is hidden or no item.
     int ViewPosition(int item) const;
+    /// Shown rows mark the parts of their texts that the filter matched (in bold). Stored only
+    /// when true.
+    bool HighlightMatches() const;
+    void SetHighlightMatches(bool v);
+    /// The matched parts of an item's text, in bytes: none without HighlightMatches, without
+    /// filter words or for an index outside the items. Asked for by the rows being painted.
+    std::vector<TMatchRange> MatchRanges(int item) const;
+    /// Shown centred in the list while its filter hides every item (the list has items, none
+    /// shown), and then also the list's accessible description; empty (the default): nothing.
+    const AnsiString& NoMatchText() const;
+    void SetNoMatchText(const AnsiString& v);
+    /// Whether NoMatchText is shown now.
+    bool ShowsNoMatch() const;
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -193,6 +207,10 @@ public:
     /// whose only label is its hint.
     const AnsiString& TextHint() const;
     void SetTextHint(const AnsiString& v);
+    /// A short text shown greyed at the line's right end, beside what is typed (a count, a
+    /// state), and the line's accessible description; empty (the default): none. Not stored.
+    const AnsiString& InfoText() const;
+    void SetInfoText(const AnsiString& v);
     /// The list box that takes the moving keys; null: none. It reads null once the list box is
     /// destroyed.
     TListBox* ListBox() const;

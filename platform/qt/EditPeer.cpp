@@ -7,7 +7,10 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace chsl::qt {
 
@@ -36,6 +39,36 @@ void QtEditPeer::SyncText() {
     setPlaceholderText(hint);
     const AnsiString& name = FEdit->AccessibleName();
     setAccessibleName(name.empty() ? hint : ToQString(name));
+    SyncInfo();
+}
+
+namespace {
+constexpr int kInfoGap = 4; // between the typed text and the info text, and at the right edge
+} // namespace
+
+// The typed text ends where the info text begins: the right text margin is its width.
+void QtEditPeer::SyncInfo() {
+    const QString info = ToQString(FEdit->InfoText());
+    if (info == FInfo) return;
+    FInfo = info;
+    const int width = info.isEmpty() ? 0 : fontMetrics().horizontalAdvance(info) + 2 * kInfoGap;
+    setTextMargins(0, 0, width, 0);
+    setAccessibleDescription(info);
+    update();
+}
+
+void QtEditPeer::paintEvent(QPaintEvent* e) {
+    QLineEdit::paintEvent(e);
+    if (FInfo.isEmpty()) return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect area = style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                           .adjusted(0, 0, -kInfoGap, 0);
+    QPainter painter(this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                   QPalette::PlaceholderText));
+    painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, FInfo);
 }
 
 void QtEditPeer::Sync(TPeerSync what) {

@@ -5,6 +5,8 @@
 // edit's linked list box, whose view moves and notifies as for its own keys, and so do the
 // marking keys of a list that marks (qt/MarkKeys.h); Enter and Esc reach the form's dialog
 // keys.
+// The edit's InfoText stands greyed at the right end, where the typed text does not reach,
+// and is the line's accessible description.
 
 #include "controls/StdCtrls.h"
 #include "rtl/Namespaces.h"
@@ -26,12 +28,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void SyncText();
+    void SyncInfo();
     TListBox* MarkingList() const; ///< the linked list box when it marks, else null
     bool ForwardToList(QKeyEvent* e);
     TEdit* FEdit;
+    QString FInfo;
 };
 
 } // namespace chsl::qt

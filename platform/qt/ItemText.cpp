@@ -10,7 +10,7 @@ namespace chsl::qt {
 
 namespace {
 
-constexpr size_t kShownBytes = 4096;
+constexpr size_t kShownBytes = kShownItemBytes;
 constexpr qsizetype kTipChars = 2000;
 constexpr qsizetype kTipLineChars = 100;
 constexpr QChar kEllipsis(u'\u2026');

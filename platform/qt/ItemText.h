@@ -17,6 +17,7 @@ namespace chsl::qt {
 // from its first 4,096 (cut at a character's start) and an ellipsis. No list is wide enough
 // to show more.
 QString ShownItemText(std::string_view text);
+inline constexpr size_t kShownItemBytes = 4096;
 
 // The tooltip of an item that its row cannot show whole: the shown text, at most 2,000
 // characters (then an ellipsis), in lines of at most 100, as rich text that shows exactly

@@ -3,6 +3,7 @@
 #include "qt/ChildPeer.h"
 #include "qt/Convert.h"
 #include "qt/Dispatch.h"
+#include "qt/FilterFeedback.h"
 #include "qt/ListModel.h"
 #include "qt/MarkKeys.h"
 
@@ -23,11 +24,13 @@ QtListBoxPeer::QtListBoxPeer(TListBox& box, QWidget* parent)
     setTextElideMode(Qt::ElideNone);
     setSelectionBehavior(SelectRows);
     setModel(FModel); // reports an empty current item to currentChanged: not the user's
+    setItemDelegate(new QtMatchDelegate(this, [this](int row) { return MatchesOf(row); }));
     FBox = &box;
     setFocusPolicy(box.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
     setCursor(Qt::ArrowCursor); // not the form's sizing cursor: a window of its own
     MirrorChildCommon(*this, box);
     PushMode();
+    SyncNoMatch();
 }
 
 // ---- pushing the model's state (no signal reaches the model back)
@@ -113,6 +116,7 @@ void QtListBoxPeer::Sync(TPeerSync what) {
     case TPeerSync::ItemHeight:
     case TPeerSync::View:
         PushAll();
+        SyncNoMatch();
         break;
     default:
         SyncChildCommon(*this, *FBox, what);
@@ -132,6 +136,7 @@ void QtListBoxPeer::ItemsChanged(const TStringsChange& change) {
         const QSignalBlocker block(selectionModel());
         reloaded = FModel->ItemsChanged(change);
     }
+    SyncNoMatch();
     if (reloaded) {
         PushMode();
         if (inSight) KeepCurrentAt(top);
@@ -304,17 +309,21 @@ QItemSelectionModel::SelectionFlags QtListBoxPeer::selectionCommand(const QModel
     }
 }
 
-// The current row's frame, drawn whether or not the list has the focus (the style draws its
-// focus frame only while it has): in a marking list the filter line keeps the focus.
+// Over the rows: the current row's frame, drawn whether or not the list has the focus (the
+// style draws its focus frame only while it has): in a marking list the filter line keeps the
+// focus; and the no-match text while the filter hides every item.
 void QtListBoxPeer::paintEvent(QPaintEvent* e) {
     QtUniformListView::paintEvent(e);
-    const QModelIndex current = currentIndex();
-    if (!Marking() || !current.isValid()) return;
-    const bool marked = selectionModel()->isSelected(current);
     QPainter painter(viewport());
-    painter.setPen(palette().color(QPalette::Active,
-                                   marked ? QPalette::HighlightedText : QPalette::Highlight));
-    painter.drawRect(visualRect(current).adjusted(0, 0, -1, -1));
+    const QModelIndex current = currentIndex();
+    if (Marking() && current.isValid()) {
+        const bool marked = selectionModel()->isSelected(current);
+        painter.setPen(palette().color(QPalette::Active,
+                                       marked ? QPalette::HighlightedText : QPalette::Highlight));
+        painter.drawRect(visualRect(current).adjusted(0, 0, -1, -1));
+    }
+    if (FBox && FBox->ShowsNoMatch())
+        PaintNoMatch(painter, *viewport(), ToQString(FBox->NoMatchText()));
 }
 
 // Only the left button selects, as on the desktop.
@@ -380,6 +389,19 @@ bool QtListBoxPeer::RowTextFits(const QModelIndex& index) const {
     const QRect area = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     return option.fontMetrics.horizontalAdvance(option.text) <= area.width() - 2 * margin;
+}
+
+// ---- what the filter matched
+
+RowMatches QtListBoxPeer::MatchesOf(int row) const {
+    if (!FBox || row < 0 || row >= FBox->ViewCount()) return {};
+    const int item = FBox->ViewItem(row);
+    return {FBox->Items()->StringView(item), FBox->MatchRanges(item)};
+}
+
+void QtListBoxPeer::SyncNoMatch() {
+    const QString text = FBox && FBox->ShowsNoMatch() ? ToQString(FBox->NoMatchText()) : QString();
+    if (text != accessibleDescription()) setAccessibleDescription(text);
 }
 
 } // namespace chsl::qt

@@ -13,8 +13,12 @@
 //
 // An item that its row cannot show whole (its shown text wider than the row's text area)
 // shows its text in a tooltip while the mouse rests on it; an item that fits shows none.
+//
+// With the list box's HighlightMatches, rows show the filter's matched parts (qt/FilterFeedback.h);
+// while its filter hides every item, it shows its NoMatchText, also as its accessible description.
 
 #include "controls/StdCtrls.h"
+#include "qt/FilterFeedback.h"
 #include "qt/UniformListView.h"
 #include "rtl/Namespaces.h"
 
@@ -57,6 +61,8 @@ private:
     bool MarkWithKey(const QKeyEvent& e); ///< true when the key was a marking key
     void ToggleAndMoveOn();
     void CommitMarks();
+    void SyncNoMatch();
+    RowMatches MatchesOf(int row) const;
     bool RowTextFits(const QModelIndex& index) const;
     void PushMode();
     void PushCurrent(bool scroll);

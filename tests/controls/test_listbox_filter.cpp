@@ -160,3 +160,30 @@ TEST_F(ListBoxFilter, SortingWhileFilteringShowsTheSortedMatches) {
 }
 
 } // namespace
+
+namespace {
+
+// The matched parts come only with HighlightMatches and follow the filter; "no match" only
+// while the filter hides every item of a list that has some.
+TEST_F(ListBoxFilter, MatchedPartsAndNoMatchFollowTheFilter) {
+    lb.SetFilter("ap");
+    EXPECT_TRUE(lb.MatchRanges(4).empty()) << "off by default";
+    lb.SetHighlightMatches(true);
+    EXPECT_EQ(lb.MatchRanges(4), (std::vector<TMatchRange>{{1, 2}})) << "papaya";
+    EXPECT_TRUE(lb.MatchRanges(1).empty()) << "banana holds no ap";
+    EXPECT_TRUE(lb.MatchRanges(-1).empty());
+    EXPECT_TRUE(lb.MatchRanges(6).empty());
+    lb.SetFilter("");
+    EXPECT_TRUE(lb.MatchRanges(4).empty()) << "no words, nothing matched";
+
+    lb.SetFilter("zz");
+    EXPECT_FALSE(lb.ShowsNoMatch()) << "no text, nothing shown";
+    lb.SetNoMatchText("No match");
+    EXPECT_TRUE(lb.ShowsNoMatch());
+    lb.Items()->Add("zzz");
+    EXPECT_FALSE(lb.ShowsNoMatch());
+    lb.Clear();
+    EXPECT_FALSE(lb.ShowsNoMatch()) << "an empty list is not a filter's doing";
+}
+
+} // namespace
