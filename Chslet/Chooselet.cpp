@@ -32,6 +32,14 @@ const TClassInfo& TChooselet::StaticClass() {
             .Default(0)
             .Prop("AcceptTyped", &C::AcceptTyped, &C::SetAcceptTyped)
             .Default(0)
+            // The hint as set: empty while it is the default, which is therefore not stored.
+            .Prop(
+                "FilterHint", [](const C& c) { return c.F->FilterHint; }, &C::SetFilterHint)
+            .Prop("ShowFilterCount", &C::ShowFilterCount, &C::SetShowFilterCount)
+            .Default(0)
+            .Prop("HighlightMatches", &C::HighlightMatches, &C::SetHighlightMatches)
+            .Default(0)
+            .Prop("NoMatchText", &C::NoMatchText, &C::SetNoMatchText)
             .Prop("OnClickItem", &C::OnClickItem, &C::SetOnClickItem)
             .Prop("OnDblClickItem", &C::OnDblClickItem, &C::SetOnDblClickItem)
             .Build();
@@ -65,6 +73,43 @@ void TChooselet::SetFilterText(const AnsiString& v) {
 }
 
 // ---- property accessors ----
+
+namespace {
+constexpr const char* kDefaultFilterHint = "Filter";
+} // namespace
+
+const AnsiString& TChooselet::FilterHint() const {
+    static const AnsiString fallback = kDefaultFilterHint;
+    return F->FilterHint.empty() ? fallback : F->FilterHint;
+}
+
+void TChooselet::SetFilterHint(const AnsiString& v) {
+    F->FilterHint = v == kDefaultFilterHint ? AnsiString() : v;
+}
+
+bool TChooselet::ShowFilterCount() const {
+    return F->ShowFilterCount;
+}
+
+void TChooselet::SetShowFilterCount(bool v) {
+    F->ShowFilterCount = v;
+}
+
+bool TChooselet::HighlightMatches() const {
+    return F->HighlightMatches;
+}
+
+void TChooselet::SetHighlightMatches(bool v) {
+    F->HighlightMatches = v;
+}
+
+const AnsiString& TChooselet::NoMatchText() const {
+    return F->NoMatchText;
+}
+
+void TChooselet::SetNoMatchText(const AnsiString& v) {
+    F->NoMatchText = v;
+}
 
 TStringList* TChooselet::PickItems() const {
     return F->PickItems.get();

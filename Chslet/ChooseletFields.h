@@ -53,6 +53,11 @@ struct TChooselet::Fields {
     std::vector<int> StartMarks; ///< marked by the next build, under MultiSel
     std::vector<TChooseletAction> Actions;
     TActionEvent OnAction;
+    AnsiString FilterHint; ///< empty: the default hint
+    bool ShowFilterCount = false;
+    bool HighlightMatches = false;
+    AnsiString NoMatchText;
+    bool Reading = false;
 };
 
 } // namespace chsl

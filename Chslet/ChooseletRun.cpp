@@ -93,7 +93,14 @@ void TChooselet::BuildForm() {
     // A start text set for this run is used once; any other run starts with an empty line.
     const AnsiString startFilter = F->FilterTextSet ? F->FilterText : AnsiString();
     F->FilterTextSet = false;
-    if (F->ShowFilter) form->AddFilterLine(startFilter);
+    list.SetHighlightMatches(F->HighlightMatches);
+    list.SetNoMatchText(F->NoMatchText);
+    form->SetShowFilterCount(F->ShowFilterCount);
+    form->SetReading(F->Reading);
+    if (F->ShowFilter) {
+        form->AddFilterLine(startFilter);
+        form->filteredit->SetTextHint(FilterHint());
+    }
     for (size_t i = 0; i < F->Actions.size(); ++i) {
         const TChooseletAction& a = F->Actions[i];
         form->AddAction(static_cast<int>(i), a.Caption, a.Key, a.Result);

@@ -81,6 +81,16 @@ void TChooselet::AddItems(const TStrings& source, int first, int count) {
     // built with items does (sorted: the first row, not the first item added).
     if (wasEmpty && list.ItemIndex() < 0 && list.ViewCount() > 0)
         list.SetItemIndex(list.ViewItem(0));
+    form->UpdateFilterCount();
+}
+
+void TChooselet::SetReading(bool v) {
+    F->Reading = v;
+    if (TSelectForm* form = F->FormInstance.Get()) form->SetReading(v);
+}
+
+bool TChooselet::Reading() const {
+    return F->Reading;
 }
 
 void TChooselet::SetStatusText(const AnsiString& text) {

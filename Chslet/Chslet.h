@@ -124,6 +124,12 @@ public:
     void SelectListClick(TObject* Sender);
     /// The filter line's OnChange: the list shows the items that hold every word of it.
     void FilterEditChange(TObject* Sender);
+    /// Whether the filter line shows how many items are shown of how many ("12/1113"), and
+    /// that more are still being read ("Reading\u2026 12/1113"). Both off by default.
+    void SetShowFilterCount(bool v);
+    void SetReading(bool v);
+    /// Brings the filter line's count up to date with the list (after items were added).
+    void UpdateFilterCount();
 
 protected:
     void WndProc(TMessage& message) override;
@@ -142,7 +148,7 @@ private:
     bool Sizeable() const;
     template <class E> void RaiseItemEvent(const E& (TChooselet::*event)() const);
 
-    struct Fields; ///< what the window holds beyond its described fields (SelectForm.cpp)
+    struct Fields; ///< what the window holds beyond its described fields (SelectFormFields.h)
     const std::unique_ptr<Fields> F;
 };
 
@@ -212,6 +218,22 @@ public:
     /// Ctrl+Enter at any time, even with nothing in the list. Stored only when true.
     bool AcceptTyped() const;
     void SetAcceptTyped(bool v);
+    /// The filter line's hint, shown while it is empty and read as its accessible name:
+    /// "Filter" by default, stored only when changed; an empty text gives the default back.
+    const AnsiString& FilterHint() const;
+    void SetFilterHint(const AnsiString& v);
+    /// The filter line shows, at its right end, how many items are shown of how many
+    /// ("12/1113"). Stored only when true.
+    bool ShowFilterCount() const;
+    void SetShowFilterCount(bool v);
+    /// The rows show the parts of their texts that the filter line matched, in bold. Stored
+    /// only when true.
+    bool HighlightMatches() const;
+    void SetHighlightMatches(bool v);
+    /// Shown in the list while the filter line hides every item (such as "No match"); empty,
+    /// the default, shows nothing there. Stored only when set.
+    const AnsiString& NoMatchText() const;
+    void SetNoMatchText(const AnsiString& v);
     const TClickItemEvent& OnClickItem() const;
     void SetOnClickItem(const TClickItemEvent& v);
     const TDblClickItemEvent& OnDblClickItem() const;
@@ -300,6 +322,10 @@ public:
     /// chooser): work started then does not hold the window's first picture back.
     const TNotifyEvent& OnFirstPaint() const;
     void SetOnFirstPaint(const TNotifyEvent& v);
+    /// Whether the host is still reading items: the filter line's count (ShowFilterCount)
+    /// then says so. At once in a built window, and in every window built while it is set.
+    void SetReading(bool v);
+    bool Reading() const;
     /// Whether Execute is running this chooser's window.
     bool Running() const;
     /// Whether a built window is shown (the user may have closed a modeless one: it is

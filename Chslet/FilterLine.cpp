@@ -1,13 +1,23 @@
 // TSelectForm: the filter line above the list, which narrows the list as the user types and
 // moves in it while it keeps the focus.
 #include "Chslet/Chslet.h"
+#include "Chslet/SelectFormFields.h"
 #include "Chslet/Spacing.h"
+
+#include <string>
 
 namespace chsl {
 
 namespace {
 // The line's hint, shown while it is empty, and its accessible name.
 constexpr const char* kFilterHint = "Filter";
+
+// "12/1113": shown of all, as terse as a line's end allows and the same in every locale;
+// while more is read, "Reading… 12/1113".
+AnsiString CountText(int shown, int total, bool reading) {
+    const AnsiString count = std::to_string(shown) + "/" + std::to_string(total);
+    return reading ? "Reading\xE2\x80\xA6 " + count : count;
+}
 } // namespace
 
 void TSelectForm::AddFilterLine(const AnsiString& text) {
@@ -27,6 +37,7 @@ void TSelectForm::AddFilterLine(const AnsiString& text) {
     SelectList->SetTop(edit->Top() + edit->Height() + kControlGap);
     SetActiveControl(edit);
     filteredit = edit;
+    UpdateFilterCount();
 }
 
 // A click in the list leaves the typing to the filter line: the line takes the focus back, so
@@ -37,6 +48,14 @@ void TSelectForm::KeepFocusOnFilterLine() {
 
 void TSelectForm::FilterEditChange(TObject*) {
     if (filteredit) SelectList->SetFilter(filteredit->Text());
+    UpdateFilterCount();
+}
+
+void TSelectForm::UpdateFilterCount() {
+    if (!filteredit) return;
+    filteredit->SetInfoText(F->ShowFilterCount ? CountText(SelectList->ViewCount(),
+                                                           SelectList->Items()->Count(), F->Reading)
+                                               : AnsiString());
 }
 
 } // namespace chsl

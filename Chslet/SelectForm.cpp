@@ -41,6 +41,16 @@ bool TSelectForm::TypedAnswer() const {
     return F->TypedAnswer;
 }
 
+void TSelectForm::SetShowFilterCount(bool v) {
+    F->ShowFilterCount = v;
+    UpdateFilterCount();
+}
+
+void TSelectForm::SetReading(bool v) {
+    F->Reading = v;
+    UpdateFilterCount();
+}
+
 void TSelectForm::okbtnClick(TObject*) {
     SetModalResult(mrOk);
 }

@@ -12,6 +12,8 @@ struct TSelectForm::Fields {
     bool EnterActivates = false;
     bool TypedAnswer = false;
     std::vector<TButton*> ActionButtons; ///< children of the form, in the order added
+    bool ShowFilterCount = false;        ///< the filter line counts the items shown of all
+    bool Reading = false;                ///< and says that more are being read
 };
 
 } // namespace chsl
