@@ -70,6 +70,11 @@ void ConfigureChooser(TChooselet& chooser, const PickOptions& o) {
     // The filter line.
     chooser.SetShowFilter(o.ShowFilter);
     if (o.Query) chooser.SetFilterText(*o.Query);
+    if (o.Placeholder) chooser.SetFilterHint(*o.Placeholder);
+    // What the line matched: the count at its end, the matched parts, and "No match".
+    chooser.SetShowFilterCount(true);
+    chooser.SetHighlightMatches(true);
+    chooser.SetNoMatchText("No match");
     const TStringList& items = *chooser.PickItems();
     chooser.SetAcceptTyped(o.AcceptTyped);
     std::vector<int> shown;

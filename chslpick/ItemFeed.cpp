@@ -50,6 +50,7 @@ std::shared_ptr<ItemFeed> ItemFeed::Start(TChooselet& chooser, const PickOptions
         STDIN_FILENO, o.NulSeparated ? '\0' : '\n', InputLimits{.Total = o.MaxInput},
         [weak] { Queue(weak, &ItemFeed::Deliver); }, o.Sort, o.Sort ? feed->Screenful() : 0);
     feed->FStream->DeferFileRest(); // read on once the window is painted (AwaitFirstPaint)
+    chooser.SetReading(true);       // the filter line's count says so until Finish
     chooser.SetOnFirstPaint(TNotifyEvent([weak](TObject*) {
         if (const std::shared_ptr<ItemFeed> f = weak.lock()) f->ReadOn();
     }));
@@ -274,6 +275,7 @@ void ItemFeed::MergeHeld() {
 void ItemFeed::Finish() {
     FEnded = true;
     MergeHeld();
+    FChooser.SetReading(false);
     if (FCount == 0 && !FOptions.AcceptTyped) throw EmptyInputError(); // else a plain prompt
     if (FProgress) SetTitleLine(FOptions.Title ? *FOptions.Title : CountText(FCount));
 }

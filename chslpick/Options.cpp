@@ -245,6 +245,15 @@ const std::vector<OptionDef>& OptionTable() {
                  o.Query = AnsiString(v);
                  o.ShowFilter = true;
              }},
+        {.Name = "placeholder",
+         .Value = "TEXT",
+         .Help = "the filter line's hint, shown greyed while it is empty (implies --filter)",
+         .Default = "Filter",
+         .Apply =
+             [](PickOptions& o, Arg v) {
+                 o.Placeholder = AnsiString(v);
+                 o.ShowFilter = true;
+             }},
         {.Name = "print-query",
          .Help = "on OK, write the filter line's text first, then the choice (on OK with "
                  "nothing shown, the text alone, exit status 1)",

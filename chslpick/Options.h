@@ -44,9 +44,10 @@ struct PickOptions {
     std::vector<int> Select; // input positions: the first is started on, all marked (--multi)
 
     // The filter line.
-    bool ShowFilter = false;         // --filter, and implied by --query
-    std::optional<AnsiString> Query; // the text the filter line starts with
-    bool PrintQuery = false;         // the filter text is the first line written on OK
+    bool ShowFilter = false;               // --filter, and implied by --query
+    std::optional<AnsiString> Query;       // the text the filter line starts with
+    bool PrintQuery = false;               // the filter text is the first line written on OK
+    std::optional<AnsiString> Placeholder; // the filter line's hint in place of "Filter"
 
     // How chslpick runs.
     bool PrintIndex = false;

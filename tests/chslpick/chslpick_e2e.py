@@ -129,7 +129,7 @@ def row(name, args, input=None, steps=(), out=b"", status=0, err=None, display=T
 
 
 # Steps that wait seconds for what they check.
-WAITING = ("sleep", "input-read", "title")
+WAITING = ("sleep", "input-read", "title", "hint-as", "hint-not-as")
 
 
 BROKEN_PIPE = r"chslpick: cannot write to standard output: Broken pipe"
@@ -359,6 +359,16 @@ ROWS = [
     row("multi-filter-click-keeps-marks", ["--multi", "--filter"], FILES,
         [("key", "Tab"), ("click-filtered", 4), ("key", "Tab"), ("key", "Return")],
         b"a.cpp\ne.h\n"),
+    # --placeholder: the filter line's hint (its pixels against a reference window's).
+    row("placeholder-implies-the-filter-line", ["--placeholder=Fruit"], FRUIT,
+        [("type", "ch"), ("key", "Return")], b"cherry\n"),
+    row("placeholder-shows-its-text", ["--placeholder=Pick a fruit"], FRUIT,
+        [("hint-not-as", ["--filter"]), ("hint-as", ["--placeholder=Pick a fruit"]),
+         ("key", "Return")], b"apple\n"),
+    row("placeholder-default-is-filter", ["--placeholder=Filter"], FRUIT,
+        [("hint-as", ["--filter"]), ("key", "Return")], b"apple\n"),
+    row("placeholder-needs-a-value", ["--placeholder"], FRUIT, status=2,
+        err=r"chslpick: option --placeholder needs a value", display=False),
     row("print-query-first-line", ["--query=ch", "--print-query"], FRUIT,
         [("type", "e"), ("key", "Return")], b"che\ncherry\n"),
     row("print-query-nothing-shown", ["--query=zz", "--print-query"], FRUIT,
@@ -539,8 +549,8 @@ HELP_OPTIONS = ["--caption", "--title", "--multi", "--sort", "--ok-label", "--ca
                 "--buttons", "--width", "--height", "--sizeable", "--tool-window", "--position",
                 "--double-click-accepts", "--select", "--print-index", "--modeless", "-0",
                 "--max-input", "--help", "--version", "--select-text", "--timeout",
-                "--filter", "--query", "--print-query", "--select-1", "--exit-0",
-                "--accept-typed", "--format", "--timeout-accepts"]
+                "--filter", "--query", "--placeholder", "--print-query", "--select-1",
+                "--exit-0", "--accept-typed", "--format", "--timeout-accepts"]
 
 
 # ---- running one row (inside its display when it needs one)
@@ -783,6 +793,25 @@ def reference_title_line(binary, text):
         p.wait()
 
 
+def hint_line(win):
+    """The pixels of the left part of a window's filter line (no title), where its hint shows:
+    right of the text cursor, left of the count at the line's end."""
+    run(["xdotool", "windowactivate", "--sync", win])
+    time.sleep(0.3)
+    return run(["import", "-window", win, "-crop", "120x15+17+10", "+repage", "rgb:-"]).stdout
+
+
+def reference_hint_line(binary, args):
+    caption = "chslpick-reference-hint"
+    p = subprocess.Popen([binary, "--caption=" + caption] + list(args) + ["--", "x"],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        return hint_line(find_window(caption))
+    finally:
+        p.kill()
+        p.wait()
+
+
 def do_step(step, win, prog, problems):
     kind = step[0]
     if kind == "key":
@@ -822,6 +851,11 @@ def do_step(step, win, prog, problems):
     elif kind == "title":
         if title_line(win) != reference_title_line(prog.binary, step[1]):
             problems.append("the title line does not show %r" % step[1])
+    elif kind in ("hint-as", "hint-not-as"):
+        same = hint_line(win) == reference_hint_line(prog.binary, step[1])
+        if same != (kind == "hint-as"):
+            problems.append("the filter line's hint %s that of %s"
+                            % ("differs from" if kind == "hint-as" else "is", step[1]))
     elif kind == "close":
         close_window(win)
     elif kind == "geometry":
