@@ -43,6 +43,7 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/ChsletConfig.cmake.in [=[
 @PACKAGE_INIT@
 include(CMakeFindDependencyMacro)
 find_dependency(Qt6 COMPONENTS Widgets)
+find_dependency(ICU COMPONENTS uc)
 include("${CMAKE_CURRENT_LIST_DIR}/@chsl_targets_file@")
 ]=])
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/ChsletConfigVersion.cmake

@@ -84,7 +84,7 @@ This package holds the shared library.")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libchslet-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
-    "${chsl_runtime_package} (= ${chsl_package_version}), qt6-base-dev")
+    "${chsl_runtime_package} (= ${chsl_package_version}), qt6-base-dev, libicu-dev")
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "List chooser for Qt 6 Widgets programs - development files
 ${chsl_about}
 

@@ -4,7 +4,7 @@
 # header is internal.
 set(CHSL_PUBLIC_HEADERS
     rtl/Assert.h rtl/Exceptions.h rtl/Export.h rtl/FilterWords.h rtl/FindFile.h rtl/Format.h
-    rtl/MatchRanges.h rtl/Namespaces.h
+    rtl/MatchMode.h rtl/MatchRanges.h rtl/Namespaces.h
     rtl/RowFilter.h rtl/Strings.h rtl/SystemAllocator.h rtl/Types.h
     classes/Component.h classes/Events.h classes/Filer.h classes/Guard.h classes/NameIndex.h
     classes/Resources.h classes/TypeInfo.h

@@ -16,6 +16,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libicu-dev  # the filter's Unicode case folding and accents (platform/rtl/TextFold.cpp)
     qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
     fonts-symbola qt6-translations-l10n
     xvfb xdotool openbox x11-utils imagemagick dbus-daemon at-spi2-core libglib2.0-bin python3

@@ -1,74 +1,26 @@
 #include "rtl/RowFilter.h"
 
-#include "rtl/HelperThreads.h"
+#include "rtl/RowScan.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace chsl::rtl {
 
 namespace {
 
-constexpr int kRowsPerThread = 16384; // fewer rows than this are not worth a thread
-constexpr size_t kMaxThreads = 8;
-// Each thread's share comes in a few pieces, taken as the threads come: a helper that starts
-// late (on a busy machine) leaves its pieces to the threads that run.
-constexpr size_t kPiecesPerThread = 4;
+// The words of a TRowFilter put as the test of a scan.
+class TWordsTest final : public TMatcher {
+public:
+    explicit TWordsTest(const TFilterWords& words) : FWords(words) {}
+    bool TakesAll() const override { return FWords.Empty(); }
+    bool Matches(std::string_view text) const override { return FWords.MatchedBy(text); }
+    bool Narrows(const TMatcher&) const override { return false; }
+    bool SameAs(const TMatcher&) const override { return false; }
+    std::vector<TMatchSpan> Spans(std::string_view) const override { return {}; }
 
-// The rows a scan looks at: count consecutive rows from first, or the listed ones.
-struct TCandidates {
-    const int* listed;
-    int first;
-    int count;
-    int At(int k) const { return listed ? listed[k] : first + k; }
+private:
+    const TFilterWords& FWords;
 };
-
-void ScanPart(const TStrings& items, const TFilterWords& words, const TCandidates& c, int begin,
-              int end, std::vector<int>& out) {
-    for (int k = begin; k < end; ++k) {
-        const int row = c.At(k);
-        if (words.MatchedBy(items.StringView(row))) out.push_back(row);
-    }
-}
-
-// One thread for each kRowsPerThread rows, one for each usable processor at most (the
-// process's affinity, as taskset sets it, not the machine's count).
-size_t ThreadsFor(int count) {
-    const size_t wanted = static_cast<size_t>(count / kRowsPerThread);
-    return std::clamp(wanted, size_t{1}, std::min(UsableProcessors(), kMaxThreads));
-}
-
-// Consecutive slices of the candidates, scanned on the helper threads and the calling thread,
-// each slice by the thread that took it. Each thread reads the items and writes only the rows
-// of its slices; the slices' rows are joined in order into out. The vectors keep their memory
-// from one scan to the next, so a keystroke neither grows nor faults in fresh arrays.
-void Scan(const TStrings& items, const TFilterWords& words, const TCandidates& c,
-          std::vector<int>& out, std::vector<std::vector<int>>& found) {
-    const size_t threads = ThreadsFor(c.count);
-    out.clear();
-    if (threads == 1) return ScanPart(items, words, c, 0, c.count, out);
-    const size_t slices = threads * kPiecesPerThread;
-    auto bound = [&](size_t k) {
-        return static_cast<int>(int64_t{c.count} * static_cast<int64_t>(k) /
-                                static_cast<int64_t>(slices));
-    };
-    found.resize(slices);
-    TPieces pieces(slices);
-    RunOnHelpers(threads - 1, [&] {
-        for (size_t k; pieces.Take(k);) {
-            std::vector<int>& rows = found[k];
-            rows.clear();
-            rows.reserve(static_cast<size_t>(bound(k + 1) - bound(k)));
-            ScanPart(items, words, c, bound(k), bound(k + 1), rows);
-        }
-    });
-    size_t total = 0;
-    for (const std::vector<int>& rows : found)
-        total += rows.size();
-    out.reserve(total);
-    for (const std::vector<int>& rows : found)
-        out.insert(out.end(), rows.begin(), rows.end());
-}
 
 } // namespace
 
@@ -76,7 +28,7 @@ std::vector<int> FilterRows(const TStrings& items, const TFilterWords& words, in
                             int count) {
     std::vector<int> rows;
     std::vector<std::vector<int>> parts;
-    Scan(items, words, {nullptr, first, count}, rows, parts);
+    ScanRows(items, TWordsTest(words), {nullptr, first, count}, rows, parts);
     return rows;
 }
 
@@ -84,8 +36,8 @@ std::vector<int> FilterRows(const TStrings& items, const TFilterWords& words, in
 void TRowFilter::Rescan(const TStrings& items, const TFilterWords& words, bool withinLast) {
     const TCandidates c = withinLast ? TCandidates{FRows.data(), 0, static_cast<int>(FRows.size())}
                                      : TCandidates{nullptr, 0, items.Count()};
-    FLastScanned = c.count;
-    Scan(items, words, c, FSpare, FParts);
+    FLastScanned = c.Count;
+    ScanRows(items, TWordsTest(words), c, FSpare, FParts);
     FRows.swap(FSpare);
 }
 
@@ -134,39 +86,13 @@ std::optional<TStringsChange> TRowFilter::Follow(const TStrings& items, const TS
         FValid = true;
         return TStringsChange{TStringsChange::Reset};
     }
-    if (c.kind == TStringsChange::Changed) return FollowChanged(items, c.index, c.count);
-    const int pos = LowerBound(c.index);
-    if (c.kind == TStringsChange::Inserted) {
-        Shift(pos, c.count);
-        const std::vector<int> found = FilterRows(items, FWords, c.index, c.count);
-        FRows.insert(FRows.begin() + pos, found.begin(), found.end());
-        if (found.empty()) return std::nullopt;
-        return TStringsChange{TStringsChange::Inserted, pos, static_cast<int>(found.size())};
-    }
-    const int end = LowerBound(c.index + c.count);
-    FRows.erase(FRows.begin() + pos, FRows.begin() + end);
-    Shift(pos, -c.count);
-    if (end == pos) return std::nullopt;
-    return TStringsChange{TStringsChange::Removed, pos, end - pos};
+    return FollowRows(FRows, items, TWordsTest(FWords), c);
 }
 
-// Changed texts may enter or leave the view. When the shown rows among them are the same,
-// they changed in place; when only some came or only some went, that is an insertion or a
-// removal; otherwise the view starts over.
 std::optional<TStringsChange> TRowFilter::FollowChanged(const TStrings& items, int index,
                                                         int count) {
-    const int pos = LowerBound(index), end = LowerBound(index + count);
-    const std::vector<int> found = FilterRows(items, FWords, index, count);
-    const int before = end - pos, after = static_cast<int>(found.size());
-    if (std::equal(found.begin(), found.end(), FRows.begin() + pos, FRows.begin() + end)) {
-        if (after == 0) return std::nullopt;
-        return TStringsChange{TStringsChange::Changed, pos, after};
-    }
-    FRows.erase(FRows.begin() + pos, FRows.begin() + end);
-    FRows.insert(FRows.begin() + pos, found.begin(), found.end());
-    if (before == 0) return TStringsChange{TStringsChange::Inserted, pos, after};
-    if (after == 0) return TStringsChange{TStringsChange::Removed, pos, before};
-    return TStringsChange{TStringsChange::Reset};
+    return FollowRows(FRows, items, TWordsTest(FWords),
+                      TStringsChange{TStringsChange::Changed, index, count});
 }
 
 } // namespace chsl::rtl
