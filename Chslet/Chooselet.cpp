@@ -28,6 +28,12 @@ const TClassInfo& TChooselet::StaticClass() {
             .Prop("ToolWindow", &C::ToolWindow, &C::SetToolWindow)
             .Prop("ShowFilter", &C::ShowFilter, &C::SetShowFilter)
             .Default(0)
+            .Prop("MatchMode", &C::MatchMode, &C::SetMatchMode)
+            .Default(static_cast<int64_t>(mmWords))
+            .Prop("SmartCase", &C::SmartCase, &C::SetSmartCase)
+            .Default(0)
+            .Prop("IgnoreAccents", &C::IgnoreAccents, &C::SetIgnoreAccents)
+            .Default(0)
             .Prop("EnterActivates", &C::EnterActivates, &C::SetEnterActivates)
             .Default(0)
             .Prop("AcceptTyped", &C::AcceptTyped, &C::SetAcceptTyped)
@@ -241,6 +247,30 @@ bool TChooselet::ShowFilter() const {
 
 void TChooselet::SetShowFilter(bool v) {
     F->ShowFilter = v;
+}
+
+TMatchMode TChooselet::MatchMode() const {
+    return F->Match.Mode;
+}
+
+void TChooselet::SetMatchMode(TMatchMode v) {
+    F->Match.Mode = v;
+}
+
+bool TChooselet::SmartCase() const {
+    return F->Match.SmartCase;
+}
+
+void TChooselet::SetSmartCase(bool v) {
+    F->Match.SmartCase = v;
+}
+
+bool TChooselet::IgnoreAccents() const {
+    return F->Match.IgnoreAccents;
+}
+
+void TChooselet::SetIgnoreAccents(bool v) {
+    F->Match.IgnoreAccents = v;
 }
 
 bool TChooselet::EnterActivates() const {

@@ -39,6 +39,7 @@ struct TChooselet::Fields {
     bool Sizeable = false;
     bool ToolWindow = false;
     bool ShowFilter = false;
+    TMatchOptions Match; ///< how the filter line selects items
     bool EnterActivates = false;
     AnsiString FilterText;
     bool FilterTextSet = false; ///< FilterText is the next build's start, not a run's result

@@ -93,6 +93,9 @@ void TChooselet::BuildForm() {
     // A start text set for this run is used once; any other run starts with an empty line.
     const AnsiString startFilter = F->FilterTextSet ? F->FilterText : AnsiString();
     F->FilterTextSet = false;
+    list.SetMatchMode(F->Match.Mode);
+    list.SetSmartCase(F->Match.SmartCase);
+    list.SetIgnoreAccents(F->Match.IgnoreAccents);
     list.SetHighlightMatches(F->HighlightMatches);
     list.SetNoMatchText(F->NoMatchText);
     form->SetShowFilterCount(F->ShowFilterCount);

@@ -199,8 +199,8 @@ public:
     bool ToolWindow() const;
     void SetToolWindow(bool v);
     /// A filter line above the list: typing narrows the list to the items holding every
-    /// space-separated word (case folded as Sort compares), in the order shown; Up, Down,
-    /// PageUp, PageDown, Ctrl+Home and Ctrl+End move in the list while the line keeps the
+    /// space-separated word (case folded, see MatchMode for the other ways), in the order shown;
+    /// Up, Down, PageUp, PageDown, Ctrl+Home and Ctrl+End move in the list while the line keeps the
     /// focus (the line stands for the list in the tab order). Under MultiSel the list marks
     /// (TListBox::CheckMarks): moves keep the marks, Tab, Shift+Enter and Ctrl+Space toggle the
     /// current item and move on (Tab then leaves the focus on the line), Alt+A marks every
@@ -208,6 +208,15 @@ public:
     /// their count. The results still name items of the whole list. Stored only when true.
     bool ShowFilter() const;
     void SetShowFilter(bool v);
+    /// How the filter line selects items, as the list box's properties of the same names say:
+    /// MatchMode (mmWords by default), SmartCase and IgnoreAccents (off by default). Each is
+    /// stored only when it differs from its default; a change shows from the next build on.
+    TMatchMode MatchMode() const;
+    void SetMatchMode(TMatchMode v);
+    bool SmartCase() const;
+    void SetSmartCase(bool v);
+    bool IgnoreAccents() const;
+    void SetIgnoreAccents(bool v);
     /// Enter on the list of a modeless window (Show), or of a window without buttons, raises
     /// OnDblClickItem for the current item as a double-click does (with AcceptDblClick, a
     /// modal run without buttons then ends with mrOk). Stored only when true.

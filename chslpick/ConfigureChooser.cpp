@@ -69,6 +69,9 @@ void ConfigureChooser(TChooselet& chooser, const PickOptions& o) {
         chooser.AddAction(a.Label, a.Key, a.Status);
     // The filter line.
     chooser.SetShowFilter(o.ShowFilter);
+    chooser.SetMatchMode(o.Match.Mode);
+    chooser.SetSmartCase(o.Match.SmartCase);
+    chooser.SetIgnoreAccents(o.Match.IgnoreAccents);
     if (o.Query) chooser.SetFilterText(*o.Query);
     if (o.Placeholder) chooser.SetFilterHint(*o.Placeholder);
     // What the line matched: the count at its end, the matched parts, and "No match".

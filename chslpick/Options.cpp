@@ -139,6 +139,39 @@ void AddAction(PickOptions& o, std::string_view option, std::string_view v,
     (*it).*field = AnsiString(value);
 }
 
+// The filter's modes by their names on the command line; only those this build has are taken.
+struct MatchName {
+    const char* Name;
+    TMatchMode Mode;
+};
+constexpr MatchName kMatchNames[] = {{"words", mmWords},
+                                     {"fuzzy", mmFuzzy},
+                                     {"exact", mmExact},
+                                     {"glob", mmGlob},
+                                     {"regex", mmRegex}};
+
+// The built modes' names joined by separator, the last one by last.
+std::string BuiltMatchNames(const char* separator, const char* last) {
+    std::vector<const char*> names;
+    for (const MatchName& m : kMatchNames)
+        if (MatchModeBuilt(m.Mode)) names.push_back(m.Name);
+    std::string out;
+    for (size_t k = 0; k < names.size(); ++k)
+        out += (k == 0 ? "" : k + 1 == names.size() ? last : separator) + std::string(names[k]);
+    return out;
+}
+
+const char* MatchValue() {
+    static const std::string value = BuiltMatchNames("|", "|");
+    return value.c_str();
+}
+
+TMatchMode ParseMatch(std::string_view v) {
+    for (const MatchName& m : kMatchNames)
+        if (v == m.Name && MatchModeBuilt(m.Mode)) return m.Mode;
+    throw EUsage("--match=" + std::string(v) + ": expected " + BuiltMatchNames(", ", " or "));
+}
+
 // One option: how it is written, what --help says of it, and what it does. --help lists the
 // options in the table's order, each as "--name=VALUE" (or "-S, --name") and its text,
 // wrapped, with the default in brackets and then the note.
@@ -231,11 +264,26 @@ const std::vector<OptionDef>& OptionTable() {
          .Apply = [](PickOptions&, Arg) {}}, // what a double-click does anyway
         {.Name = "filter",
          .Help = "show a filter line above the list: typing narrows the list to the items "
-                 "holding every space-separated word (ASCII letters without case); Up, Down, "
+                 "holding every space-separated word (letters without case, in every script); Up, "
+                 "Down, "
                  "PageUp, PageDown, Ctrl+Home and Ctrl+End move in the list; Enter confirms, "
                  "Esc cancels",
          .Default = "no filter line",
          .Apply = [](PickOptions& o, Arg) { o.ShowFilter = true; }},
+        {.Name = "match",
+         .Value = MatchValue(),
+         .Help = "how the filter line matches: words, every space-separated word anywhere in "
+                 "the item, in any order; exact, the text as typed, spaces and case included",
+         .Default = "words",
+         .Apply = [](PickOptions& o, Arg v) { o.Match.Mode = ParseMatch(v); }},
+        {.Name = "smart-case",
+         .Help = "a filter text holding an upper-case letter matches case-sensitively",
+         .Default = "case ignored",
+         .Apply = [](PickOptions& o, Arg) { o.Match.SmartCase = true; }},
+        {.Name = "ignore-accents",
+         .Help = "letters in the filter line match with or without their accents",
+         .Default = "accents count",
+         .Apply = [](PickOptions& o, Arg) { o.Match.IgnoreAccents = true; }},
         {.Name = "query",
          .Value = "TEXT",
          .Help = "start the filter line with TEXT (implies --filter)",

@@ -48,6 +48,7 @@ struct PickOptions {
     std::optional<AnsiString> Query;       // the text the filter line starts with
     bool PrintQuery = false;               // the filter text is the first line written on OK
     std::optional<AnsiString> Placeholder; // the filter line's hint in place of "Filter"
+    TMatchOptions Match;                   // --match, --smart-case, --ignore-accents
 
     // How chslpick runs.
     bool PrintIndex = false;

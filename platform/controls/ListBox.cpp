@@ -2,7 +2,7 @@
 #include "controls/StdCtrls.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Format.h"
-#include "rtl/RowFilter.h"
+#include "rtl/MatchFilter.h"
 
 #include <algorithm>
 #include <optional>
@@ -109,12 +109,17 @@ const TClassInfo& TListBox::StaticClass() {
             .Prop("ExtendedSelect", &TListBox::ExtendedSelect, &TListBox::SetExtendedSelect)
             .Prop("Font", &TControl::Font, &TControl::Font)
             .Prop("HighlightMatches", &TListBox::HighlightMatches, &TListBox::SetHighlightMatches)
+            .Prop("IgnoreAccents", &TListBox::IgnoreAccents, &TListBox::SetIgnoreAccents)
             .Default(0)
             .Prop("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight)
             .Prop("Items", &TListBox::Items, &TListBox::Items)
+            .Prop("MatchMode", &TListBox::MatchMode, &TListBox::SetMatchMode)
+            .Default(static_cast<int64_t>(mmWords))
             .Prop("MultiSelect", &TListBox::MultiSelect, &TListBox::SetMultiSelect)
             .Prop("NoMatchText", &TListBox::NoMatchText, &TListBox::SetNoMatchText)
             .Prop("ParentFont", &TControl::ParentFont, &TControl::SetParentFont)
+            .Prop("SmartCase", &TListBox::SmartCase, &TListBox::SetSmartCase)
+            .Default(0)
             .Prop("Sorted", &TListBox::Sorted, &TListBox::SetSorted)
             .Prop("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder)
             .Prop("Visible", &TControl::Visible, &TControl::SetVisible)
@@ -126,7 +131,8 @@ const TClassInfo& TListBox::StaticClass() {
 
 struct TListBox::Fields {
     AnsiString FilterText;
-    TRowFilter Filter;
+    TMatchOptions Match;
+    TMatchFilter Filter;
     std::optional<TStringsChange> ViewChange; ///< how the last change of the items moved the view
     bool CheckMarks = false;
     bool HighlightMatches = false;
@@ -315,11 +321,50 @@ void TListBox::SetCheckMarks(bool v) {
 void TListBox::SetFilter(const AnsiString& text) {
     if (text == F->FilterText) return;
     F->FilterText = text;
+    ApplyFilter();
+}
+
+void TListBox::ApplyFilter() {
     const bool wasAll = F->Filter.ShowsAll();
-    F->Filter.Apply(*FItems, text);
+    F->Filter.Apply(*FItems, F->FilterText, F->Match);
     if (wasAll && F->Filter.ShowsAll()) return; // the view did not change
     KeepCurrentShown();
     SyncPeer(TPeerSync::View);
+}
+
+TMatchMode TListBox::MatchMode() const {
+    return F->Match.Mode;
+}
+
+void TListBox::SetMatchMode(TMatchMode v) {
+    if (v == F->Match.Mode) return;
+    F->Match.Mode = v;
+    ApplyFilter();
+}
+
+bool TListBox::SmartCase() const {
+    return F->Match.SmartCase;
+}
+
+void TListBox::SetSmartCase(bool v) {
+    if (v == F->Match.SmartCase) return;
+    F->Match.SmartCase = v;
+    ApplyFilter();
+}
+
+bool TListBox::IgnoreAccents() const {
+    return F->Match.IgnoreAccents;
+}
+
+void TListBox::SetIgnoreAccents(bool v) {
+    if (v == F->Match.IgnoreAccents) return;
+    F->Match.IgnoreAccents = v;
+    ApplyFilter();
+}
+
+std::vector<TMatchSpan> TListBox::FilterSpans(int item) const {
+    if (F->Filter.ShowsAll() || ViewPosition(item) < 0) return {};
+    return F->Filter.Matcher().Spans(FItems->StringView(item));
 }
 
 int TListBox::ViewCount() const {
@@ -347,9 +392,13 @@ void TListBox::SetHighlightMatches(bool v) {
     SyncPeer(TPeerSync::View);
 }
 
+// The matcher's spans, whatever the mode, as the painting takes them.
 std::vector<TMatchRange> TListBox::MatchRanges(int item) const {
-    if (!F->HighlightMatches || item < 0 || item >= FItems->Count()) return {};
-    return WordRanges(F->Filter.Words(), FItems->StringView(item));
+    if (!F->HighlightMatches) return {};
+    std::vector<TMatchRange> ranges;
+    for (const TMatchSpan& s : FilterSpans(item))
+        ranges.push_back({s.Begin, s.End - s.Begin});
+    return ranges;
 }
 
 const AnsiString& TListBox::NoMatchText() const {

@@ -5,12 +5,17 @@
 #include "classes/Guard.h"
 #include "controls/Controls.h"
 #include "rtl/Export.h"
+#include "rtl/MatchMode.h"
 #include "rtl/MatchRanges.h"
 #include "rtl/Namespaces.h"
 #include "rtl/Strings.h"
 
 #include <memory>
 #include <vector>
+
+namespace chsl::rtl {
+CHSL_ENUM(TMatchMode, "mmWords", "mmFuzzy", "mmExact", "mmGlob", "mmRegex");
+} // namespace chsl::rtl
 
 namespace chsl::controls {
 
@@ -118,15 +123,29 @@ public:
     /// MultiSelect with CheckMarks: the list marks as CheckMarks says.
     bool Marking() const { return FMultiSelect && CheckMarks(); }
 
-    /// The filtered view. The list shows the items whose texts hold every space-separated word
-    /// of Filter (ASCII letters without case, as Sorted compares), in the items' order; every
-    /// item while Filter has no words. Items, ItemIndex and the selection stay those of the
-    /// whole list. While the filter hides items the current item is a shown one or none: a
+    /// The filtered view. The list shows the items that Filter selects in MatchMode: by default
+    /// those whose texts hold every space-separated word of Filter (letters without case, by
+    /// Unicode's simple case folding; bytes that are not UTF-8 as they are), in the items'
+    /// order; every item while Filter has no words. Items, ItemIndex and the selection stay those
+    /// of the whole list. While the filter hides items the current item is a shown one or none: a
     /// filter (or a change of the items) that hides it makes the first shown item current, or
     /// none when no item is shown, and setting ItemIndex to a hidden item leaves -1. Hidden
     /// items keep their selection (MultiSelect).
     const AnsiString& Filter() const;
     void SetFilter(const AnsiString& text);
+    /// How Filter selects items (rtl/MatchMode.h); mmWords by default. A mode this build does
+    /// not have filters as mmWords does.
+    TMatchMode MatchMode() const;
+    void SetMatchMode(TMatchMode v);
+    /// A filter holding an upper-case letter matches case-sensitively (off by default).
+    bool SmartCase() const;
+    void SetSmartCase(bool v);
+    /// Letters match with or without their accents (off by default).
+    bool IgnoreAccents() const;
+    void SetIgnoreAccents(bool v);
+    /// The bytes of item's text that the filter matched, ascending (for highlighting a shown
+    /// item); none for a hidden item or while every item is shown.
+    std::vector<TMatchSpan> FilterSpans(int item) const;
     int ViewCount() const;
     /// The item shown at a position of the view; raises EListError "List index out of bounds
     /// (i)" outside 0..ViewCount()-1.
@@ -173,6 +192,7 @@ private:
     void ItemsAnnounced(const TStringsChange& change);
     void SetSelectedFlag(int i, bool v);
     void KeepCurrentShown();
+    void ApplyFilter(); ///< the filter of Filter and the match options, applied anew
     TListBoxPeer* ListPeer() const;
 
     std::unique_ptr<TListBoxStrings> FItems;

@@ -162,6 +162,42 @@ TEST(ChooseletDescription, AcceptTypedIsStoredOnlyWhenTrue) {
     EXPECT_TRUE(copy->AcceptTyped());
 }
 
+// How the filter line matches: stored only when not the default, after ShowFilter, and handed
+// to the list box of each build.
+TEST(ChooseletDescription, MatchOptionsAreStoredOnlyWhenNotDefault) {
+    TComponent owner(nullptr);
+    auto* c = new TChooselet(&owner);
+    c->SetName("Chooselet1");
+    EXPECT_EQ(c->MatchMode(), mmWords);
+    EXPECT_FALSE(c->SmartCase());
+    EXPECT_FALSE(c->IgnoreAccents());
+    const AnsiString plain = WriteComponent(owner);
+    for (const char* absent : {"MatchMode", "SmartCase", "IgnoreAccents"})
+        EXPECT_EQ(plain.find(absent), AnsiString::npos) << absent << " in\n" << plain;
+    c->SetShowFilter(true);
+    c->SetMatchMode(mmExact);
+    c->SetSmartCase(true);
+    c->SetIgnoreAccents(true);
+    const AnsiString text = WriteComponent(*c);
+    EXPECT_NE(text.find("  ShowFilter = True\n  MatchMode = mmExact\n  SmartCase = True\n"
+                        "  IgnoreAccents = True\n"),
+              AnsiString::npos)
+        << text;
+    TComponent again(nullptr);
+    auto* copy = dynamic_cast<TChooselet*>(ReadNewComponent(text, &again));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->MatchMode(), mmExact);
+    EXPECT_TRUE(copy->SmartCase());
+    EXPECT_TRUE(copy->IgnoreAccents());
+    EXPECT_EQ(WriteComponent(*copy), text);
+    c->BuildForm();
+    ASSERT_NE(c->FormInstance(), nullptr);
+    const TListBox& list = *c->FormInstance()->SelectList;
+    EXPECT_EQ(list.MatchMode(), mmExact);
+    EXPECT_TRUE(list.SmartCase());
+    EXPECT_TRUE(list.IgnoreAccents());
+}
+
 TEST(ChooseletDescription, ReadThroughTheWriteRules) {
     TComponent owner(nullptr);
     TComponent* c = ReadNewComponent(R"(object Chooselet1: TChooselet

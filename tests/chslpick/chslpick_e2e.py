@@ -377,6 +377,20 @@ ROWS = [
         [("type", "b"), ("key", "Escape")], b"", 1),
     row("print-query-modeless-refused", ["--print-query", "--modeless"], FRUIT, status=2,
         err=r"chslpick: --print-query needs a modal choice.*", display=False),
+    # How the filter matches: words case folded in every script by default, accents ignored
+    # on request, smart case, the exact text; a mode that is not there is refused.
+    row("filter-folds-accented-capitals", ["--query=\u00e9cole"], "ecole\n\u00c9COLE\n".encode(),
+        [("key", "Return")], "\u00c9COLE\n".encode()),
+    row("ignore-accents-finds-accented", ["--ignore-accents", "--query=ecole"],
+        "cole\n\u00c9cole\n".encode(), [("key", "Return")], "\u00c9cole\n".encode()),
+    row("smart-case-capital-keeps-case", ["--smart-case", "--filter"],
+        b"readme\nREADME\nReadMe\n", [("type", "Re"), ("key", "Return")], b"ReadMe\n"),
+    row("smart-case-lower-folds", ["--smart-case", "--query=readme"], b"README\nreadme\n",
+        [("key", "Return")], b"README\n"),
+    row("match-exact-keeps-case-and-spaces", ["--match=exact", "--query=a B"],
+        b"a b c\nB A B\nxa Bx\n", [("key", "Return")], b"xa Bx\n"),
+    row("match-unknown-refused", ["--match=nope"], FRUIT, status=2,
+        err=r"chslpick: --match=nope: expected words.*", display=False),
     row("modeless-enter-writes-current", ["--modeless"], ABCD,
         [("key", "Down"), ("key", "Return"), ("line", b"b\n"), ("close",)], b"b\n", 0),
     row("modeless-filter-enter-writes-current", ["--modeless", "--filter"], FRUIT,
@@ -549,8 +563,9 @@ HELP_OPTIONS = ["--caption", "--title", "--multi", "--sort", "--ok-label", "--ca
                 "--buttons", "--width", "--height", "--sizeable", "--tool-window", "--position",
                 "--double-click-accepts", "--select", "--print-index", "--modeless", "-0",
                 "--max-input", "--help", "--version", "--select-text", "--timeout",
-                "--filter", "--query", "--placeholder", "--print-query", "--select-1",
-                "--exit-0", "--accept-typed", "--format", "--timeout-accepts"]
+                "--filter", "--match", "--smart-case", "--ignore-accents", "--query",
+                "--placeholder", "--print-query", "--select-1", "--exit-0", "--accept-typed",
+                "--format", "--timeout-accepts"]
 
 
 # ---- running one row (inside its display when it needs one)

@@ -163,6 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"ButtonsNoneAloneAccepted",
                  {"--buttons=none"},
                  [](auto& o) { EXPECT_EQ(o.Buttons, bpNone); }},
+        Accepted{"MatchWordsByDefault", {}, [](auto& o) { EXPECT_EQ(o.Match, TMatchOptions{}); }},
+        Accepted{"MatchExactSmartCaseIgnoreAccents",
+                 {"--match", "exact", "--smart-case", "--ignore-accents"},
+                 [](auto& o) {
+                     EXPECT_EQ(o.Match, (TMatchOptions{mmExact, true, true}));
+                 }},
         Accepted{"ShortNull", {"-0"}, [](auto& o) { EXPECT_TRUE(o.NulSeparated); }},
         Accepted{"ShortHelp", {"-h"}, [](auto& o) { EXPECT_TRUE(o.Help); }},
         Accepted{"ShortFormsAmongLongOnes",
@@ -223,6 +229,9 @@ TEST_P(OptionsRefused, WithTheirReason) {
 INSTANTIATE_TEST_SUITE_P(
     Table, OptionsRefused,
     ::testing::Values(
+        Refused{
+            "MatchNameKeepsItsCase", {"--match=Words"}, "--match=Words: expected words or exact"},
+        Refused{"MatchEmpty", {"--match="}, "--match=: expected words or exact"},
         Refused{"TimeoutZero", {"--timeout=0"}, CHSL_BAD_TIMEOUT("0")},
         Refused{"TimeoutZeroWithDecimals", {"--timeout=0.000"}, CHSL_BAD_TIMEOUT("0.000")},
         Refused{"TimeoutEmpty", {"--timeout="}, CHSL_BAD_TIMEOUT("")},

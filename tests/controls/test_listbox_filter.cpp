@@ -1,7 +1,9 @@
 // The list box's filtered view as data: which items it shows, where the current item goes,
 // the user's actions in positions of the view, and changes of the items while it filters.
 
+#include "classes/Filer.h"
 #include "controls/Forms.h"
+#include "controls/Published.h"
 #include "controls/WinApi.h"
 #include "rtl/Exceptions.h"
 
@@ -157,6 +159,57 @@ TEST_F(ListBoxFilter, SortingWhileFilteringShowsTheSortedMatches) {
     lb.Clear();
     EXPECT_EQ(lb.ViewCount(), 0);
     EXPECT_EQ(lb.ItemIndex(), -1);
+}
+
+// The match options change the view at once, from a filter already typed.
+TEST(ListBoxMatchOptions, ChangeTheViewOfTheTypedFilter) {
+    TListBox lb(nullptr);
+    lb.Items()->SetTexts({"\xc3\x89"
+                          "cole",
+                          "ecole", "ECOLE",
+                          "une \xc3\xa9"
+                          "cole",
+                          "x"});
+    lb.SetFilter("\xc3\xa9"
+                 "cole");
+    EXPECT_EQ(View(lb), (std::vector<int>{0, 3}));
+    lb.SetIgnoreAccents(true);
+    EXPECT_EQ(View(lb), (std::vector<int>{0, 1, 2, 3}));
+    lb.SetFilter("Ecole");
+    lb.SetSmartCase(true);
+    EXPECT_EQ(View(lb), (std::vector<int>{0}));
+    lb.SetMatchMode(mmExact);
+    EXPECT_EQ(View(lb), (std::vector<int>{}));
+    lb.SetFilter("cole");
+    EXPECT_EQ(View(lb), (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(lb.ItemIndex(), -1);
+    EXPECT_EQ(lb.FilterSpans(3), (std::vector<TMatchSpan>{{6, 10}}));
+    EXPECT_EQ(lb.FilterSpans(2), (std::vector<TMatchSpan>{})); // hidden
+}
+
+// The three properties are stored only when they differ from their defaults, and read back.
+TEST(ListBoxMatchOptions, AreStoredOnlyWhenNotDefault) {
+    TComponent owner(nullptr);
+    auto* lb = new TListBox(&owner);
+    lb->SetName("List");
+    const AnsiString plain = WriteComponent(owner);
+    for (const char* absent : {"MatchMode", "SmartCase", "IgnoreAccents"})
+        EXPECT_EQ(plain.find(absent), AnsiString::npos) << absent << " in\n" << plain;
+    lb->SetMatchMode(mmExact);
+    lb->SetSmartCase(true);
+    lb->SetIgnoreAccents(true);
+    const AnsiString text = WriteComponent(*lb);
+    for (const char* present : {"\n  IgnoreAccents = True\n  ItemHeight",
+                                "\n  MatchMode = mmExact\n", "\n  SmartCase = True\n"})
+        EXPECT_NE(text.find(present), AnsiString::npos) << present << " not in\n" << text;
+    RegisterControlClasses();
+    TComponent again(nullptr);
+    auto* copy = dynamic_cast<TListBox*>(ReadNewComponent(text, &again));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->MatchMode(), mmExact);
+    EXPECT_TRUE(copy->SmartCase());
+    EXPECT_TRUE(copy->IgnoreAccents());
+    EXPECT_EQ(WriteComponent(*copy), text);
 }
 
 } // namespace
