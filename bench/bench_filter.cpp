@@ -2,49 +2,53 @@
 // (scanning only the last result) and changes that need a scan of every item (the first
 // letter, a deleted letter, a pasted text). The items are the lines that
 // bench/chslpick_bench.sh feeds to chslpick, made the same way.
+//
+// Grow/ and Other/ run the list box's filter in words mode (TMatchFilter, Unicode case
+// folding); Classic/ the same keys with TRowFilter (ASCII folding only), for the cost of the
+// folding in the same run; Accents/ words mode with accents ignored; Unicode/ words mode on
+// lines holding accented, Greek and Cyrillic words; 8M/ eight million of the plain lines.
 
+#include "rtl/MatchFilter.h"
 #include "rtl/RowFilter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
 
 namespace {
 
-constexpr int kItems = 1'000'000;
+const char* const kPlainWords[] = {"alpha", "share", "doc",    "lib",  "usr",
+                                   "local", "cache", "config", "data", "src"};
+// Half of them beyond ASCII: a list of names in several languages.
+const char* const kUnicodeWords[] = {"alpha",
+                                     "share",
+                                     "doc",
+                                     "\xc3\x89"
+                                     "cole",
+                                     "Stra\xc3\x9f"
+                                     "e",
+                                     "local",
+                                     "\xce\xa3\xce\x9f\xce\xa6\xce\x99\xce\x91",
+                                     "config",
+                                     "\xd0\xb4\xd0\xb0\xd0\xbd\xd0\xbd\xd1\x8b\xd0\xb5",
+                                     "caf\xc3\xa9"};
 
-const TStringList& Items() {
-    static const TStringList* const list = [] {
-        static const char* const kWords[] = {"alpha", "share", "doc",    "lib",  "usr",
-                                             "local", "cache", "config", "data", "src"};
-        auto* l = new TStringList;
-        l->Reserve(kItems);
-        char line[96];
-        for (int i = 0; i < kItems; ++i) {
-            std::snprintf(line, sizeof line, "/%s/%s/pkg-%d/file-%07d.txt", kWords[i % 10],
-                          kWords[(i / 10) % 10], i % 977, i);
-            l->Add(line);
-        }
-        return l;
-    }();
-    return *list;
-}
-
-// From the filter of `from` (made once, copied in untimed) to that of `to` (timed).
-void BM_Keystroke(benchmark::State& state, const char* from, const char* to) {
-    const TStringList& items = Items();
-    TRowFilter before;
-    before.Apply(items, from);
-    TRowFilter filter;
-    for (auto _ : state) {
-        state.PauseTiming();
-        filter = before;
-        state.ResumeTiming();
-        filter.Apply(items, to);
-        benchmark::DoNotOptimize(filter.Count());
+const TStringList& Items(int count, const char* const (&words)[10]) {
+    static std::map<std::pair<int, const void*>, TStringList*> made;
+    TStringList*& l = made[{count, words}];
+    if (l) return *l;
+    l = new TStringList;
+    l->Reserve(count);
+    char line[128];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(line, sizeof line, "/%s/%s/pkg-%d/file-%07d.txt", words[i % 10],
+                      words[(i / 10) % 10], i % 977, i);
+        l->Add(line);
     }
-    state.counters["shown"] = filter.Count();
-    state.counters["scanned"] = filter.LastScanned();
+    return *l;
 }
 
 struct TKeystroke {
@@ -52,6 +56,23 @@ struct TKeystroke {
     const char* from;
     const char* to;
 };
+
+// From the filter of `from` (made anew, untimed) to that of `to` (timed).
+template <class Filter, class... Options>
+void Keystroke(benchmark::State& state, const TStringList& items, const TKeystroke& k,
+               const Options&... options) {
+    Filter filter;
+    for (auto _ : state) {
+        state.PauseTiming();
+        filter = Filter();
+        filter.Apply(items, k.from, options...);
+        state.ResumeTiming();
+        filter.Apply(items, k.to, options...);
+        benchmark::DoNotOptimize(filter.Count());
+    }
+    state.counters["shown"] = filter.Count();
+    state.counters["scanned"] = filter.LastScanned();
+}
 
 // Grow: a letter or word added to the query, scanning the last result only. Other: every
 // item scanned.
@@ -69,14 +90,65 @@ const TKeystroke kKeystrokes[] = {
     {"Other/cleared", "share", ""},
 };
 
+// Keys of the Unicode lines: accented capitals typed in lower case, Greek and Cyrillic.
+const TKeystroke kUnicodeKeystrokes[] = {
+    {"Grow/e_to_ec", "\xc3\xa9",
+     "\xc3\xa9"
+     "c"},
+    {"Grow/sigma_to_sigma_omicron", "\xcf\x83", "\xcf\x83\xce\xbf"},
+    {"Grow/l_to_lo", "l", "lo"},
+    {"Other/first_letter_de", "", "\xd0\x94"},
+    {"Other/pasted_strasse_pkg-42", "",
+     "stra\xc3\x9f"
+     "e pkg-42"},
+};
+
+void Register(const std::string& name, std::function<void(benchmark::State&)> run, int reps) {
+    benchmark::RegisterBenchmark(name.c_str(), std::move(run))
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(20)
+        ->Repetitions(reps)
+        ->ReportAggregatesOnly(true);
+}
+
+constexpr int kMillion = 1'000'000;
+
 const bool registered = [] {
+    const TMatchOptions words{}, accents{mmWords, false, true};
+    for (const TKeystroke& k : kKeystrokes) {
+        Register(
+            k.name,
+            [k, words](benchmark::State& s) {
+                Keystroke<TMatchFilter>(s, Items(kMillion, kPlainWords), k, words);
+            },
+            5);
+        Register(
+            std::string("Classic/") + k.name,
+            [k](benchmark::State& s) { Keystroke<TRowFilter>(s, Items(kMillion, kPlainWords), k); },
+            5);
+        Register(
+            std::string("Accents/") + k.name,
+            [k, accents](benchmark::State& s) {
+                Keystroke<TMatchFilter>(s, Items(kMillion, kPlainWords), k, accents);
+            },
+            5);
+    }
+    for (const TKeystroke& k : kUnicodeKeystrokes)
+        Register(
+            std::string("Unicode/") + k.name,
+            [k, words](benchmark::State& s) {
+                Keystroke<TMatchFilter>(s, Items(kMillion, kUnicodeWords), k, words);
+            },
+            5);
     for (const TKeystroke& k : kKeystrokes)
-        benchmark::RegisterBenchmark(k.name, BM_Keystroke, k.from, k.to)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(20)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
+        if (std::string_view(k.name).starts_with("Grow/"))
+            Register(
+                std::string("8M/") + k.name,
+                [k, words](benchmark::State& s) {
+                    Keystroke<TMatchFilter>(s, Items(8 * kMillion, kPlainWords), k, words);
+                },
+                3);
     return true;
 }();
 

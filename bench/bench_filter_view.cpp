@@ -2,7 +2,8 @@
 // event in the edit line to the repainted list, when the query grows (the filter looks only
 // within its last result) and when a letter is deleted (it looks at every item). The edit's
 // OnChange sets the list's filter, as a filtering chooser does. The items are the lines that
-// bench/chslpick_bench.sh feeds to chslpick, made the same way.
+// bench/chslpick_bench.sh feeds to chslpick, made the same way (CHSL_BENCH_ITEMS=8000000 for
+// eight million).
 
 #include "controls/Forms.h"
 
@@ -16,6 +17,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -30,6 +32,13 @@ public:
         return QObject::eventFilter(o, e);
     }
 };
+
+// A million items, or CHSL_BENCH_ITEMS of them (the same lines, numbered on).
+int ItemCount() {
+    const char* n = std::getenv("CHSL_BENCH_ITEMS");
+    const int count = n ? std::atoi(n) : 0;
+    return count > 0 ? count : 1'000'000;
+}
 
 struct TFilterForm : TObject {
     TForm form{nullptr};
@@ -60,7 +69,7 @@ struct TFilterForm : TObject {
                                              "local", "cache", "config", "data", "src"};
         list->Items()->BeginUpdate();
         char line[96];
-        for (int i = 0; i < 1'000'000; ++i) {
+        for (int i = 0, n = ItemCount(); i < n; ++i) {
             std::snprintf(line, sizeof line, "/%s/%s/pkg-%d/file-%07d.txt", kWords[i % 10],
                           kWords[(i / 10) % 10], i % 977, i);
             list->Items()->Add(line);

@@ -18,6 +18,8 @@ public:
 
     int Count() const override { return FList.Count(); }
     std::string_view StringView(int i) const override { return FList.StringView(i); }
+    /// The items themselves, for the filter's scan to read without a detour per row.
+    const TStringList& List() const { return FList; }
     TItemData Data(int i) const override { return FList.Data(i); }
     void SetStrings(int i, std::string_view s) override {
         FList.SetStrings(i, s);
@@ -174,7 +176,7 @@ TListBoxPeer* TListBox::ListPeer() const {
 // ---- bookkeeping of the current item and the selection
 
 void TListBox::ItemsAltered(const TStringsChange& c, const std::vector<int>* order) {
-    F->ViewChange = F->Filter.Follow(*FItems, c);
+    F->ViewChange = F->Filter.Follow(FItems->List(), c);
     switch (c.kind) {
     case TStringsChange::Inserted:
         if (FMultiSelect)
@@ -326,7 +328,7 @@ void TListBox::SetFilter(const AnsiString& text) {
 
 void TListBox::ApplyFilter() {
     const bool wasAll = F->Filter.ShowsAll();
-    F->Filter.Apply(*FItems, F->FilterText, F->Match);
+    F->Filter.Apply(FItems->List(), F->FilterText, F->Match);
     if (wasAll && F->Filter.ShowsAll()) return; // the view did not change
     KeepCurrentShown();
     SyncPeer(TPeerSync::View);

@@ -13,7 +13,9 @@ TMatchFilter& TMatchFilter::operator=(TMatchFilter&&) noexcept = default;
 TMatchFilter::~TMatchFilter() = default;
 
 // Scans into the spare rows and swaps them in: the last rows stay readable as the candidates.
+// Rows that were every item are scanned as the range they are, without reading the list of them.
 void TMatchFilter::Rescan(const TStrings& items, bool withinLast) {
+    withinLast = withinLast && FRows.size() < static_cast<size_t>(items.Count());
     const TCandidates c = withinLast ? TCandidates{FRows.data(), 0, static_cast<int>(FRows.size())}
                                      : TCandidates{nullptr, 0, items.Count()};
     FLastScanned = c.Count;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <typeinfo>
 
 namespace chsl::rtl {
 
@@ -16,12 +17,38 @@ constexpr size_t kMaxThreads = 8;
 // late (on a busy machine) leaves its pieces to the threads that run.
 constexpr size_t kPiecesPerThread = 4;
 
+// The texts are fetched a few rows ahead and their first bytes asked of memory at once: rows
+// spread over a large list miss the caches, and the misses of several rows then overlap.
+constexpr int kAhead = 8;
+
+template <class TextOf>
+void ScanPart(const TextOf& textOf, const TMatcher& test, const TCandidates& c, int begin, int end,
+              std::vector<int>& out) {
+    std::string_view ahead[kAhead];
+    auto fetch = [&](int k) {
+        const std::string_view t = textOf(c.At(k));
+        __builtin_prefetch(t.data());
+        ahead[k % kAhead] = t;
+    };
+    for (int k = begin; k < std::min(end, begin + kAhead); ++k)
+        fetch(k);
+    for (int k = begin; k < end; ++k) {
+        const std::string_view text = ahead[k % kAhead];
+        if (k + kAhead < end) fetch(k + kAhead);
+        if (test.Matches(text)) out.push_back(c.At(k));
+    }
+}
+
+// A plain TStringList (the list box's items) is read without a virtual call per row.
 void ScanPart(const TStrings& items, const TMatcher& test, const TCandidates& c, int begin, int end,
               std::vector<int>& out) {
-    for (int k = begin; k < end; ++k) {
-        const int row = c.At(k);
-        if (test.Matches(items.StringView(row))) out.push_back(row);
+    if (typeid(items) == typeid(TStringList)) {
+        const auto& list = static_cast<const TStringList&>(items);
+        const auto textOf = [&list](int row) { return list.TStringList::StringView(row); };
+        return ScanPart(textOf, test, c, begin, end, out);
     }
+    const auto textOf = [&items](int row) { return items.StringView(row); };
+    ScanPart(textOf, test, c, begin, end, out);
 }
 
 // One thread for each kRowsPerThread rows, one for each usable processor at most (the

@@ -43,21 +43,23 @@ TWordsMatcher::TWordsMatcher(std::string_view query, const TMatchOptions& option
 // word of a case-sensitive query byte for byte. Found there, it is found in the folded text
 // too (folding keeps every ASCII character, and a case-sensitive form without accents is the
 // text itself).
-bool TWordsMatcher::FoundRaw(const TWord& w, std::string_view text) const {
-    if (w.Ascii) return w.Ascii->FoundIn(text);
-    return !FHow.Case && Holds(text, w.Key);
+bool TWordsMatcher::FoundRaw(const TWord& w, std::string_view text, bool& nonAscii) const {
+    if (w.Ascii) return w.Ascii->FoundIn(text, nonAscii);
+    if (!FHow.Case && Holds(text, w.Key)) return true;
+    nonAscii = HasNonAscii(text);
+    return false;
 }
 
 // A text of ASCII only folds to ASCII only, letters to the lower case: then the raw search has
 // the answer, and only a text beyond ASCII is folded (once, for all the words that need it).
 bool TWordsMatcher::Matches(std::string_view text) const {
-    int nonAscii = -1; // not looked yet
     bool folded = false;
     for (const TWord& w : FWords) {
-        if (FoundRaw(w, text)) continue;
-        if (nonAscii < 0) nonAscii = HasNonAscii(text) ? 1 : 0;
-        if (nonAscii == 0 || !FHow.Any()) return false;
-        if (!folded) FoldText(text, FHow, tFolded), folded = true;
+        bool nonAscii = true;
+        if (folded ? Holds(tFolded, w.Key) : FoundRaw(w, text, nonAscii)) continue;
+        if (folded || !nonAscii || !FHow.Any()) return false;
+        FoldText(text, FHow, tFolded);
+        folded = true;
         if (!Holds(tFolded, w.Key)) return false;
     }
     return true;

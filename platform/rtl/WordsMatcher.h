@@ -3,7 +3,7 @@
 // the row, case folded for all of Unicode, optionally without accents or, with smart case,
 // case-sensitive) and exact (the whole query, byte for byte).
 
-#include "rtl/FilterWords.h"
+#include "rtl/AsciiSearch.h"
 #include "rtl/Matcher.h"
 #include "rtl/TextFold.h"
 
@@ -25,11 +25,11 @@ public:
 
 private:
     struct TWord {
-        std::string Key;                  ///< the word in the form texts are compared in
-        std::string Folded;               ///< Key case folded too (for Narrows)
-        std::optional<TFoldedWord> Ascii; ///< an ASCII word of a case-folding query
+        std::string Key;                 ///< the word in the form texts are compared in
+        std::string Folded;              ///< Key case folded too (for Narrows)
+        std::optional<TAsciiWord> Ascii; ///< an ASCII word of a case-folding query
     };
-    bool FoundRaw(const TWord& w, std::string_view text) const;
+    bool FoundRaw(const TWord& w, std::string_view text, bool& nonAscii) const;
 
     TFoldHow FHow;
     std::vector<TWord> FWords; ///< each once, longest first
