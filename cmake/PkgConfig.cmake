@@ -24,7 +24,7 @@ function(chsl_install_pkgconfig libs component)
         ${ARGN})
 endfunction()
 
-set(chsl_pc_static_libs "-lchslet_chooser_qt -lchslet_chooser -lchslet_qt -lchslet_core -licuuc")
+set(chsl_pc_static_libs "-lchslet_chooser_qt -lchslet_chooser -lchslet_qt -lchslet_core -licuuc -lpcre2-8")
 if(BUILD_SHARED_LIBS)
     chsl_install_pkgconfig("-lchslet" Development)
     chsl_install_pkgconfig("${chsl_pc_static_libs}" StaticDevelopment EXCLUDE_FROM_ALL)

@@ -22,6 +22,7 @@ packages=(
     xvfb xdotool openbox x11-utils imagemagick dbus-daemon at-spi2-core libglib2.0-bin python3
     bash-completion doxygen qt6-wayland weston x11-apps
     dpkg-dev file pkgconf lintian dpkg-repack
+    libpcre2-dev  # the filter's regular expressions (PCRE2 and its JIT)
     abigail-tools  # abidw, abidiff: the library's ABI against its baseline (scripts/abi-check.sh)
 )
 
