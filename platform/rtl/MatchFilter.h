@@ -6,6 +6,7 @@
 // (ties in the list's order).
 
 #include "rtl/Matcher.h"
+#include "rtl/RankedRows.h"
 #include "rtl/Strings.h"
 
 #include <memory>
@@ -37,9 +38,14 @@ public:
     const TMatcher& Matcher() const { return *FMatcher; }
     /// Every item is shown in the list's order, and no list of rows is kept.
     bool ShowsAll() const { return FMatcher->TakesAll(); }
-    int Count() const { return ShowsAll() ? FItemCount : static_cast<int>(FRows.size()); }
+    int Count() const {
+        return ShowsAll() ? FItemCount
+                          : (FRanked ? FRanking.Count() : static_cast<int>(FRows.size()));
+    }
     /// The item shown at position k (0..Count()-1).
-    int Row(int k) const { return ShowsAll() ? k : FRows[static_cast<size_t>(k)]; }
+    int Row(int k) const {
+        return ShowsAll() ? k : FRanked ? FRanking.Row(k) : FRows[static_cast<size_t>(k)];
+    }
     /// The position at which item row is shown, or -1 when it is not.
     int PositionOf(int row) const;
     /// The texts the last Apply looked at (0 when it reused its result).
@@ -47,14 +53,14 @@ public:
 
 private:
     void Rescan(const TStrings& items, bool withinLast);
-    void Rank(const TStrings& items);
     void Release();
 
     std::unique_ptr<TMatcher> FMatcher;
-    std::vector<int> FRows;  ///< ascending, or by score when ranked; unused while ShowsAll
+    std::vector<int> FRows;  ///< ascending; unused while ShowsAll or ranked
+    TRankedRows FRanking;    ///< the rows of a ranked matcher
+    bool FRanked = false;    ///< the matcher ranks: FRanking holds the rows
     std::vector<int> FSpare; ///< the memory of the rows before, for the next scan
     std::vector<std::vector<int>> FParts;
-    mutable std::vector<int> FPositions; ///< ranked: each item's position, made when asked
     int FItemCount = 0;
     int FLastScanned = 0;
     bool FValid = false;

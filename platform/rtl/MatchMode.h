@@ -12,9 +12,10 @@
 namespace chsl::rtl {
 
 /// mmWords: every word of the text (the pieces between spaces) somewhere in the row, in any
-/// order, case folded. mmFuzzy: the text's letters in order, rows ranked by how well they
-/// match. mmExact: the whole text, spaces included, byte for byte. mmGlob: a shell pattern
-/// (`*`, `?`, `[...]`) for the whole row. mmRegex: a regular expression found in the row.
+/// order, case folded. mmFuzzy: each word's letters in order, rows ranked by how well they
+/// match (best first). mmExact: the whole text, spaces included, byte for byte. mmGlob: each
+/// word a shell pattern (`*`, `?`, `[...]`) found somewhere in the row, as a word of mmWords
+/// is. mmRegex: a regular expression (PCRE2) found in the row.
 enum class TMatchMode : uint8_t { mmWords, mmFuzzy, mmExact, mmGlob, mmRegex };
 using enum TMatchMode;
 

@@ -1,5 +1,6 @@
 #include "rtl/Matcher.h"
 
+#include "rtl/ModeMatchers.h"
 #include "rtl/WordsMatcher.h"
 
 #include <iterator>
@@ -24,6 +25,18 @@ const TModeEntry kModes[] = {
     {mmExact,
      [](std::string_view q, const TMatchOptions&) -> std::unique_ptr<TMatcher> {
          return std::make_unique<TExactMatcher>(q);
+     }},
+    {mmFuzzy,
+     [](std::string_view q, const TMatchOptions& o) -> std::unique_ptr<TMatcher> {
+         return std::make_unique<TFuzzyMatcher>(q, o);
+     }},
+    {mmGlob,
+     [](std::string_view q, const TMatchOptions& o) -> std::unique_ptr<TMatcher> {
+         return std::make_unique<TGlobMatcher>(q, o);
+     }},
+    {mmRegex,
+     [](std::string_view q, const TMatchOptions& o) -> std::unique_ptr<TMatcher> {
+         return std::make_unique<TRegexMatcher>(q, o);
      }},
 };
 

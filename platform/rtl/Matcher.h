@@ -20,6 +20,9 @@
 /// - Spans(text): the byte ranges of text that matched, ascending and not overlapping, for
 ///   highlighting a visible row (called on the UI thread for a screenful of rows; may be slow).
 ///   Empty for a text that Matches does not take.
+/// - Invalid(): why the query takes no text when the mode cannot use it (a regular expression
+///   that does not compile: the library's message with the offset), for the filter line to
+///   show; empty otherwise.
 
 #include "rtl/MatchMode.h"
 #include "rtl/Namespaces.h"
@@ -41,6 +44,7 @@ public:
     virtual bool Ranked() const { return false; }
     virtual double Score(std::string_view) const { return 0; }
     virtual std::vector<TMatchSpan> Spans(std::string_view text) const = 0;
+    virtual std::string_view Invalid() const { return {}; }
 };
 
 /// The matcher of query in options.Mode. Never throws for any query: a query that the mode

@@ -6,27 +6,53 @@ namespace chsl::rtl {
 
 namespace {
 
-std::vector<TMatchSpan> Spans(const TMatchRanges& ranges) {
-    std::vector<TMatchSpan> spans(ranges.size());
-    std::transform(ranges.begin(), ranges.end(), spans.begin(), [](const TMatchRange& r) {
-        return TMatchSpan{static_cast<size_t>(r.begin), static_cast<size_t>(r.end)};
-    });
-    return spans;
-}
-
 template <class T> const T* Same(const TMatcher& m) {
     return dynamic_cast<const T*>(&m);
 }
 
+thread_local std::string tFolded;
+
 } // namespace
 
 bool FoldsCase(std::string_view query, const TMatchOptions& options) {
-    return !options.SmartCase ||
-           std::none_of(query.begin(), query.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    return !options.SmartCase || !HasUpperCase(query);
+}
+
+TFolding::TFolding(std::string_view query, const TMatchOptions& options)
+    : FHow{FoldsCase(query, options), options.IgnoreAccents} {}
+
+std::string TFolding::Query(std::string_view query) const {
+    std::string out(query);
+    if (FHow.Any() && HasNonAscii(query)) FoldText(query, FHow, out);
+    return out;
+}
+
+// An ASCII text folds as the matchers' own ASCII folding does (or not at all).
+std::string_view TFolding::Text(std::string_view text, TFoldOrigins* origins) const {
+    if (!FHow.Any() || !HasNonAscii(text)) return text;
+    FoldText(text, FHow, tFolded, origins);
+    return tFolded;
+}
+
+std::vector<TMatchSpan> TFolding::Spans(const TMatchRanges& ranges, const TFoldOrigins* origins) {
+    std::vector<TMatchSpan> spans;
+    for (const TMatchRange& r : ranges) {
+        auto b = static_cast<size_t>(r.begin), e = static_cast<size_t>(r.end);
+        if (origins) b = origins->Begin[b], e = origins->End[e - 1];
+        if (!spans.empty() && b <= spans.back().End)
+            spans.back().End = std::max(spans.back().End, e);
+        else
+            spans.push_back({b, e});
+    }
+    return spans;
 }
 
 TFuzzyMatcher::TFuzzyMatcher(std::string_view query, const TMatchOptions& options)
-    : FWords(query, FoldsCase(query, options)) {}
+    : FFolding(query, options), FWords(FFolding.Query(query), FFolding.Case()) {}
+
+bool TFuzzyMatcher::Matches(std::string_view text) const {
+    return FWords.MatchedBy(FFolding.Text(text));
+}
 
 bool TFuzzyMatcher::Narrows(const TMatcher& before) const {
     const auto* b = Same<TFuzzyMatcher>(before);
@@ -39,16 +65,23 @@ bool TFuzzyMatcher::SameAs(const TMatcher& other) const {
 }
 
 double TFuzzyMatcher::Score(std::string_view text) const {
-    const uint32_t key = TFuzzyWords::RankKey(FWords.Score(text), text.size());
+    const uint32_t key = TFuzzyWords::RankKey(FWords.Score(FFolding.Text(text)), text.size());
     return static_cast<double>((1u << TFuzzyWords::kKeyBits) - 1 - key);
 }
 
 std::vector<TMatchSpan> TFuzzyMatcher::Spans(std::string_view text) const {
-    return rtl::Spans(FWords.Ranges(text));
+    TFoldOrigins origins;
+    const std::string_view compared = FFolding.Text(text, &origins);
+    return FFolding.Spans(FWords.Ranges(compared),
+                          compared.data() == text.data() ? nullptr : &origins);
 }
 
 TGlobMatcher::TGlobMatcher(std::string_view query, const TMatchOptions& options)
-    : FWords(query, FoldsCase(query, options)) {}
+    : FFolding(query, options), FWords(FFolding.Query(query), FFolding.Case()) {}
+
+bool TGlobMatcher::Matches(std::string_view text) const {
+    return FWords.MatchedBy(FFolding.Text(text));
+}
 
 bool TGlobMatcher::Narrows(const TMatcher& before) const {
     const auto* b = Same<TGlobMatcher>(before);
@@ -61,7 +94,10 @@ bool TGlobMatcher::SameAs(const TMatcher& other) const {
 }
 
 std::vector<TMatchSpan> TGlobMatcher::Spans(std::string_view text) const {
-    return rtl::Spans(FWords.Ranges(text));
+    TFoldOrigins origins;
+    const std::string_view compared = FFolding.Text(text, &origins);
+    return FFolding.Spans(FWords.Ranges(compared),
+                          compared.data() == text.data() ? nullptr : &origins);
 }
 
 TRegexMatcher::TRegexMatcher(std::string_view query, const TMatchOptions& options)
@@ -73,7 +109,7 @@ bool TRegexMatcher::SameAs(const TMatcher& other) const {
 }
 
 std::vector<TMatchSpan> TRegexMatcher::Spans(std::string_view text) const {
-    return rtl::Spans(FPattern.Ranges(text));
+    return TFolding::Spans(FPattern.Ranges(text), nullptr);
 }
 
 } // namespace chsl::rtl

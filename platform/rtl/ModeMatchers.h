@@ -1,13 +1,17 @@
 #pragma once
 /// @file
 /// The matchers (rtl/Matcher.h) of the fuzzy, glob and regular-expression modes, over
-/// FuzzyMatch.h, GlobMatch.h and RegexMatch.h. Letters fold as those say, unless the options'
-/// smart case finds an upper-case letter in the query.
+/// FuzzyMatch.h, GlobMatch.h and RegexMatch.h. Fuzzy and glob compare the texts as the words
+/// mode does: Unicode's case folding (and accents dropped on request, TextFold.h) for a text
+/// beyond ASCII, the ASCII folding of their own otherwise; the regular expressions fold case
+/// themselves (PCRE2's Unicode caseless matching) and keep accents. With smart case a query
+/// holding an upper-case letter keeps case.
 
 #include "rtl/FuzzyMatch.h"
 #include "rtl/GlobMatch.h"
 #include "rtl/Matcher.h"
 #include "rtl/RegexMatch.h"
+#include "rtl/TextFold.h"
 
 #include <string>
 #include <string_view>
@@ -18,13 +22,29 @@ namespace chsl::rtl {
 /// Whether a query in these options compares letters without case.
 bool FoldsCase(std::string_view query, const TMatchOptions& options);
 
+/// The form in which a matcher compares texts: the query's, and each text's.
+class TFolding {
+public:
+    TFolding(std::string_view query, const TMatchOptions& options);
+    bool Case() const { return FHow.Case; }
+    std::string Query(std::string_view query) const;
+    /// text as compared: itself when it needs no folding, else folded into this thread's
+    /// scratch (valid until the thread's next call), with origins when asked.
+    std::string_view Text(std::string_view text, TFoldOrigins* origins = nullptr) const;
+    /// Ranges of a compared text as ranges of the text itself.
+    static std::vector<TMatchSpan> Spans(const TMatchRanges& ranges, const TFoldOrigins* origins);
+
+private:
+    TFoldHow FHow;
+};
+
 /// Ranked: Score is the alignment's score (FuzzyMatch.h) times 256, plus 255 less the text's
 /// length (at most 255), so equal scores put the shorter text first.
 class TFuzzyMatcher : public TMatcher {
 public:
     TFuzzyMatcher(std::string_view query, const TMatchOptions& options);
     bool TakesAll() const override { return FWords.Empty(); }
-    bool Matches(std::string_view text) const override { return FWords.MatchedBy(text); }
+    bool Matches(std::string_view text) const override;
     bool Narrows(const TMatcher& before) const override;
     bool SameAs(const TMatcher& other) const override;
     bool Ranked() const override { return true; }
@@ -33,6 +53,7 @@ public:
     const TFuzzyWords& Words() const { return FWords; }
 
 private:
+    TFolding FFolding;
     TFuzzyWords FWords;
 };
 
@@ -40,16 +61,17 @@ class TGlobMatcher : public TMatcher {
 public:
     TGlobMatcher(std::string_view query, const TMatchOptions& options);
     bool TakesAll() const override { return FWords.Empty(); }
-    bool Matches(std::string_view text) const override { return FWords.MatchedBy(text); }
+    bool Matches(std::string_view text) const override;
     bool Narrows(const TMatcher& before) const override;
     bool SameAs(const TMatcher& other) const override;
     std::vector<TMatchSpan> Spans(std::string_view text) const override;
 
 private:
+    TFolding FFolding;
     TGlobWords FWords;
 };
 
-/// An invalid pattern takes no text; Pattern() tells why (TRegexPattern::Error).
+/// An invalid pattern takes no text; Invalid() tells why (TRegexPattern::Error).
 class TRegexMatcher : public TMatcher {
 public:
     TRegexMatcher(std::string_view query, const TMatchOptions& options);
@@ -58,6 +80,7 @@ public:
     bool Narrows(const TMatcher&) const override { return false; }
     bool SameAs(const TMatcher& other) const override;
     std::vector<TMatchSpan> Spans(std::string_view text) const override;
+    std::string_view Invalid() const override { return FPattern.Error(); }
     const TRegexPattern& Pattern() const { return FPattern; }
 
 private:

@@ -4,6 +4,7 @@
 
 #include "rtl/FuzzyMatch.h"
 #include "rtl/GlobMatch.h"
+#include "rtl/Matcher.h"
 #include "rtl/RegexMatch.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +276,88 @@ TEST(RegexPattern, CopiesMatchAlike) {
     EXPECT_EQ(a, b);
     EXPECT_TRUE(b.MatchedBy("nooty"));
     EXPECT_FALSE(TRegexPattern("^n.*y$", false) == a);
+}
+
+// ---- the modes through the matcher table, with the options
+
+struct ModeCase {
+    const char* name;
+    TMatchOptions options;
+    const char* query;
+    const char* text;
+    std::vector<TMatchSpan> spans; // empty: no match
+};
+[[maybe_unused]] void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ModeMatcher : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(ModeMatcher, MatchesAndMarksTheTextItself) {
+    const ModeCase& c = GetParam();
+    const auto m = MakeMatcher(c.query, c.options);
+    EXPECT_EQ(m->Matches(c.text), !c.spans.empty());
+    EXPECT_EQ(m->Spans(c.text), c.spans);
+    EXPECT_TRUE(m->Invalid().empty());
+}
+
+const TMatchOptions kFuzzy{.Mode = mmFuzzy}, kGlob{.Mode = mmGlob}, kRegex{.Mode = mmRegex};
+const TMatchOptions kFuzzySmart{.Mode = mmFuzzy, .SmartCase = true};
+const TMatchOptions kFuzzyAccents{.Mode = mmFuzzy, .IgnoreAccents = true};
+const TMatchOptions kGlobSmart{.Mode = mmGlob, .SmartCase = true};
+const TMatchOptions kRegexSmart{.Mode = mmRegex, .SmartCase = true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ModeMatcher,
+    ::testing::Values(
+        ModeCase{
+            "FuzzyFoldsBeyondAscii", kFuzzy, "\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89S", {{0, 5}}},
+        ModeCase{"FuzzySimpleFoldingKeepsSharpS", kFuzzy, "ss", "a\xC3\x9F", {}},
+        ModeCase{"FuzzyIgnoresAccentsOnRequest",
+                 kFuzzyAccents,
+                 "ecl",
+                 "\xC3\x89"
+                 "cole",
+                 {{0, 3}, {4, 5}}},
+        ModeCase{"FuzzyKeepsAccentsOtherwise",
+                 kFuzzy,
+                 "ecl",
+                 "\xC3\x89"
+                 "cole",
+                 {}},
+        ModeCase{"FuzzySmartCaseKeepsACapital", kFuzzySmart, "Nty", "nooty", {}},
+        ModeCase{"FuzzySmartCaseFindsTheCapital", kFuzzySmart, "Nty", "Nooty", {{0, 1}, {3, 5}}},
+        ModeCase{"FuzzySmartCaseFoldsLowerCase", kFuzzySmart, "nty", "NOOTY", {{0, 1}, {3, 5}}},
+        ModeCase{"GlobFoldsBeyondAscii", kGlob, "\xC3\xA9*s", "x\xC3\x89T\xC3\x89S", {{1, 7}}},
+        ModeCase{"GlobSmartCase", kGlobSmart, "N*T", "nooty", {}},
+        ModeCase{"GlobAsRofi", kGlob, "n*t", "nooty", {{0, 4}}},
+        ModeCase{"RegexAsRofi", kRegex, "^noot$", "noot", {{0, 4}}},
+        ModeCase{"RegexSmartCase", kRegexSmart, "NOOT", "noot", {}},
+        ModeCase{"RegexFoldsWithoutSmartCase", kRegex, "NOOT", "xnoot", {{1, 5}}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(ModeMatcher, ABadRegularExpressionTakesNothingAndSaysWhy) {
+    const auto m = MakeMatcher("no(ot", kRegex);
+    EXPECT_FALSE(m->TakesAll());
+    EXPECT_FALSE(m->Matches("no(ot"));
+    EXPECT_FALSE(m->Matches(""));
+    EXPECT_EQ(m->Invalid(), "missing closing parenthesis at offset 5");
+    EXPECT_TRUE(MakeMatcher("", kRegex)->TakesAll());
+}
+
+TEST(ModeMatcher, TheModesAreBuiltAndFuzzyRanks) {
+    for (TMatchMode mode : {mmFuzzy, mmGlob, mmRegex})
+        EXPECT_TRUE(MatchModeBuilt(mode));
+    EXPECT_TRUE(MakeMatcher("ab", kFuzzy)->Ranked());
+    EXPECT_FALSE(MakeMatcher("ab", kGlob)->Ranked());
+    const auto m = MakeMatcher("ab", kFuzzy);
+    EXPECT_GT(m->Score("ab"), m->Score("a-b")); // consecutive
+    EXPECT_GT(m->Score("ab"), m->Score("abc")); // equal alignments: the shorter text
+    // Narrowing only within one mode.
+    EXPECT_TRUE(MakeMatcher("abc", kFuzzy)->Narrows(*MakeMatcher("ac", kFuzzy)));
+    EXPECT_FALSE(MakeMatcher("abc", kFuzzy)->Narrows(*MakeMatcher("ac", kGlob)));
+    EXPECT_TRUE(MakeMatcher("n*t", kGlob)->Narrows(*MakeMatcher("n", kGlob)));
+    EXPECT_FALSE(MakeMatcher("noot", kRegex)->Narrows(*MakeMatcher("noo", kRegex)));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-// The ranked view of a fuzzy filter: the rows in rank order (equal ranks in the list's order)
-// through typing and deleting, narrowing scans, positions, and changes of the list followed
-// in place, checked against a plain reference and against a mirror of the view that applies
-// only the reported changes, as the list's window does.
+// The ranked view of a fuzzy filter (TMatchFilter over TRankedRows): the rows in rank order (equal
+// ranks in the list's order) through typing and deleting, narrowing scans, positions, and changes
+// of the list followed in place, checked against a plain reference and against a mirror of the view
+// that applies only the reported changes, as the list's window does.
 
+#include "rtl/MatchFilter.h"
 #include "rtl/ModeMatchers.h"
 #include "rtl/RankedRows.h"
 
@@ -30,36 +31,12 @@ std::vector<int> ReferenceRows(const TStrings& items, std::string_view query) {
     return rows;
 }
 
-// A ranked view as a filtered list keeps one: the matcher of the last query, every item shown
-// for a query without words, a narrowing query ranking only the last rows.
-struct TRankedView {
-    std::unique_ptr<TFuzzyMatcher> matcher;
-    TRankedRows rows;
-    int itemCount = 0;
+// The filter of a list box in fuzzy mode.
+struct TRankedView : TMatchFilter {
     int scanned = 0;
-
     void Apply(const TStrings& items, std::string_view query) {
-        auto now = std::make_unique<TFuzzyMatcher>(query, TMatchOptions{});
-        itemCount = items.Count();
-        scanned = 0;
-        if (matcher && now->SameAs(*matcher)) return;
-        const bool withinLast = matcher && !matcher->TakesAll() && now->Narrows(*matcher);
-        matcher = std::move(now);
-        if (matcher->TakesAll()) return rows.Clear();
-        rows.Rank(items, *matcher, withinLast);
-        scanned = rows.LastScanned();
-    }
-    std::optional<TStringsChange> Follow(const TStrings& items, const TStringsChange& c) {
-        itemCount = items.Count();
-        if (ShowsAll()) return c;
-        return rows.Follow(items, *matcher, c);
-    }
-    bool ShowsAll() const { return !matcher || matcher->TakesAll(); }
-    int Count() const { return ShowsAll() ? itemCount : rows.Count(); }
-    int Row(int k) const { return ShowsAll() ? k : rows.Row(k); }
-    int PositionOf(int row) const {
-        if (!ShowsAll()) return rows.PositionOf(row, itemCount);
-        return row >= 0 && row < itemCount ? row : -1;
+        TMatchFilter::Apply(items, query, TMatchOptions{.Mode = mmFuzzy});
+        scanned = LastScanned();
     }
 };
 
