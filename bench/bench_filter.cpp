@@ -6,7 +6,9 @@
 // Grow/ and Other/ run the list box's filter in words mode (TMatchFilter, Unicode case
 // folding); Classic/ the same keys with TRowFilter (ASCII folding only), for the cost of the
 // folding in the same run; Accents/ words mode with accents ignored; Unicode/ words mode on
-// lines holding accented, Greek and Cyrillic words; 8M/ eight million of the plain lines.
+// lines holding accented, Greek and Cyrillic words; 8M/ eight million of the plain lines;
+// Fuzzy/ the ranked fuzzy mode (one key to the list scored and ordered best first), Glob/ and
+// Regex/ a pasted pattern (every item looked at).
 
 #include "rtl/MatchFilter.h"
 #include "rtl/RowFilter.h"
@@ -103,6 +105,19 @@ const TKeystroke kUnicodeKeystrokes[] = {
      "e pkg-42"},
 };
 
+// Fuzzy: "l" matches every item, so l_to_lo ranks the most rows of a growing query.
+const TKeystroke kFuzzyKeystrokes[] = {
+    {"Fuzzy/Grow/l_to_lo", "l", "lo"},
+    {"Fuzzy/Grow/sh_to_shp", "sh", "shp"},
+    {"Fuzzy/Grow/dcf_to_dcf7", "dcf", "dcf7"},
+    {"Fuzzy/Grow/shr_pk_to_shr_pk9", "shr pk", "shr pk9"},
+    {"Fuzzy/Other/first_letter_s", "", "s"},
+    {"Fuzzy/Other/pasted_lcpkg42", "", "lcpkg42"},
+    {"Fuzzy/Other/deleted_dcf7_to_dcf", "dcf7", "dcf"},
+    {"Fuzzy/Other/pasted_usr_doc_txt", "", "usr doc txt"},
+    {"Fuzzy/Other/pasted_no_match_zqz", "", "zqz"},
+};
+
 void Register(const std::string& name, std::function<void(benchmark::State&)> run, int reps) {
     benchmark::RegisterBenchmark(name.c_str(), std::move(run))
         ->Unit(benchmark::kMillisecond)
@@ -139,6 +154,24 @@ const bool registered = [] {
             std::string("Unicode/") + k.name,
             [k, words](benchmark::State& s) {
                 Keystroke<TMatchFilter>(s, Items(kMillion, kUnicodeWords), k, words);
+            },
+            5);
+    const TMatchOptions fuzzy{mmFuzzy}, glob{mmGlob}, regex{mmRegex};
+    for (const TKeystroke& k : kFuzzyKeystrokes)
+        Register(
+            k.name,
+            [k, fuzzy](benchmark::State& s) {
+                Keystroke<TMatchFilter>(s, Items(kMillion, kPlainWords), k, fuzzy);
+            },
+            5);
+    static const TKeystroke kPatterns[] = {
+        {"Glob/pasted_share*pkg-9?", "", "share*pkg-9?"},
+        {"Regex/pasted_pkg-9[0-9]/file-0+1", "", "pkg-9[0-9]/file-0+1"}};
+    for (const auto& [k, options] : {std::pair{kPatterns[0], glob}, std::pair{kPatterns[1], regex}})
+        Register(
+            k.name,
+            [k, options](benchmark::State& s) {
+                Keystroke<TMatchFilter>(s, Items(kMillion, kPlainWords), k, options);
             },
             5);
     for (const TKeystroke& k : kKeystrokes)

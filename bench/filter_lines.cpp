@@ -1,11 +1,14 @@
 // The lines of standard input that hold every word of a query, written to standard output in
 // their order: the chooser's filter as a command, the work of `fzf --filter=QUERY`, so that
-// bench/peers_bench.sh can time both the same way from outside. With --time it also writes
-// how long each step took to standard error, in milliseconds:
+// bench/peers_bench.sh can time both the same way from outside. With --fuzzy the query matches
+// fuzzily and the lines come best first, as fzf's. With --time it also writes how long each
+// step took to standard error, in milliseconds:
 //   read=… split=… filter=… write=… shown=N
 //
-//   bench_filter_lines [--time] QUERY < FILE
+//   bench_filter_lines [--time] [--fuzzy] QUERY < FILE
 
+#include "rtl/ModeMatchers.h"
+#include "rtl/RankedRows.h"
 #include "rtl/RowFilter.h"
 #include "rtl/Strings.h"
 #include "rtl/SystemAllocator.h"
@@ -46,7 +49,8 @@ bool ReadAll(int fd, TSystemBuffer& buffer) {
 }
 
 // The shown rows' texts, a line each, in one write of large blocks.
-bool WriteRows(const TStringList& items, const TRowFilter& filter, std::FILE* out) {
+template <class TFilter>
+bool WriteRows(const TStringList& items, const TFilter& filter, std::FILE* out) {
     std::string block;
     block.reserve(size_t{1} << 20);
     for (int k = 0; k < filter.Count(); ++k) {
@@ -63,12 +67,21 @@ bool WriteRows(const TStringList& items, const TRowFilter& filter, std::FILE* ou
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool timed = argc == 3 && std::strcmp(argv[1], "--time") == 0;
-    if (argc != 2 && !timed) {
-        std::fprintf(stderr, "usage: bench_filter_lines [--time] QUERY < FILE\n");
+    bool timed = false, fuzzy = false;
+    int arg = 1;
+    for (; arg < argc - 1; ++arg) {
+        if (std::strcmp(argv[arg], "--time") == 0)
+            timed = true;
+        else if (std::strcmp(argv[arg], "--fuzzy") == 0)
+            fuzzy = true;
+        else
+            break;
+    }
+    if (arg != argc - 1) {
+        std::fprintf(stderr, "usage: bench_filter_lines [--time] [--fuzzy] QUERY < FILE\n");
         return 2;
     }
-    const std::string_view query = argv[argc - 1];
+    const std::string_view query = argv[arg];
     Clock::time_point at = Clock::now();
     TSystemBuffer buffer;
     if (!ReadAll(STDIN_FILENO, buffer)) {
@@ -81,15 +94,20 @@ int main(int argc, char** argv) {
     items.AddSeparated(buffer.Release(), text, '\n', 0);
     const double splitMs = MsSince(at);
     TRowFilter filter;
-    filter.Apply(items, query);
+    TRankedRows ranked;
+    const TFuzzyMatcher matcher(query, {});
+    if (fuzzy)
+        ranked.Rank(items, matcher, false);
+    else
+        filter.Apply(items, query);
     const double filterMs = MsSince(at);
-    if (!WriteRows(items, filter, stdout)) {
+    if (!(fuzzy ? WriteRows(items, ranked, stdout) : WriteRows(items, filter, stdout))) {
         std::perror("bench_filter_lines: standard output");
         return 2;
     }
     const double writeMs = MsSince(at);
     if (timed)
         std::fprintf(stderr, "read=%.2f split=%.2f filter=%.2f write=%.2f shown=%d\n", readMs,
-                     splitMs, filterMs, writeMs, filter.Count());
+                     splitMs, filterMs, writeMs, fuzzy ? ranked.Count() : filter.Count());
     return 0;
 }
