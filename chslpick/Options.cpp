@@ -273,7 +273,10 @@ const std::vector<OptionDef>& OptionTable() {
         {.Name = "match",
          .Value = MatchValue(),
          .Help = "how the filter line matches: words, every space-separated word anywhere in "
-                 "the item, in any order; exact, the text as typed, spaces and case included",
+                 "the item, in any order; exact, the text as typed, spaces and case included; "
+                 "fuzzy, each word's letters in order, the best matches first; glob, each word "
+                 "a pattern of *, ? and [...] found anywhere in the item (n*t finds nooty); "
+                 "regex, a PCRE2 regular expression found in the item",
          .Default = "words",
          .Apply = [](PickOptions& o, Arg v) { o.Match.Mode = ParseMatch(v); }},
         {.Name = "smart-case",

@@ -139,6 +139,7 @@ NO_DISPLAY = r"chslpick: no display \(cannot open X display '%s': %s\)"
 ABCD = b"a\nb\nc\nd\n"
 FRUIT = b"apple\nbanana\ncherry\navocado\n"
 FILES = b"a.cpp\nb.h\nc.cpp\nd.cpp\ne.h\nf.cpp\ng.cpp\nh.txt\n"
+NOOT = b"aap\nnooty\nmies\nnoot\nnt-x\n"
 
 ROWS = [
     # Input kept byte for byte.
@@ -389,6 +390,18 @@ ROWS = [
         [("key", "Return")], b"README\n"),
     row("match-exact-keeps-case-and-spaces", ["--match=exact", "--query=a B"],
         b"a b c\nB A B\nxa Bx\n", [("key", "Return")], b"xa Bx\n"),
+    # Fuzzy, glob and regular expressions, as in rofi's dmenu scenarios; a bad pattern shows
+    # nothing (OK then ends with 1).
+    row("match-fuzzy-finds-letters-in-order", ["--match=fuzzy", "--filter"], NOOT,
+        [("type", "nty"), ("key", "Return")], b"nooty\n"),
+    row("match-fuzzy-best-first", ["--match=fuzzy", "--query=nt"], NOOT,
+        [("key", "Return")], b"nt-x\n"),
+    row("match-glob-star", ["--match=glob", "--filter"], NOOT,
+        [("type", "n*t"), ("key", "Return")], b"nooty\n"),
+    row("match-regex-anchored", ["--match=regex", "--filter"], NOOT,
+        [("type", "^noot$"), ("key", "Return")], b"noot\n"),
+    row("match-regex-bad-pattern-shows-nothing", ["--match=regex", "--query=no(ot"], NOOT,
+        [("key", "Return")], b"", 1),
     row("match-unknown-refused", ["--match=nope"], FRUIT, status=2,
         err=r"chslpick: --match=nope: expected words.*", display=False),
     row("modeless-enter-writes-current", ["--modeless"], ABCD,

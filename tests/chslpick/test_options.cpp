@@ -169,6 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto& o) {
                      EXPECT_EQ(o.Match, (TMatchOptions{mmExact, true, true}));
                  }},
+        Accepted{"MatchRegex", {"--match=regex"},
+                 [](auto& o) { EXPECT_EQ(o.Match.Mode, mmRegex); }},
         Accepted{"ShortNull", {"-0"}, [](auto& o) { EXPECT_TRUE(o.NulSeparated); }},
         Accepted{"ShortHelp", {"-h"}, [](auto& o) { EXPECT_TRUE(o.Help); }},
         Accepted{"ShortFormsAmongLongOnes",
@@ -229,9 +231,11 @@ TEST_P(OptionsRefused, WithTheirReason) {
 INSTANTIATE_TEST_SUITE_P(
     Table, OptionsRefused,
     ::testing::Values(
+        Refused{"MatchNameKeepsItsCase",
+                {"--match=Words"},
+                "--match=Words: expected words, fuzzy, exact, glob or regex"},
         Refused{
-            "MatchNameKeepsItsCase", {"--match=Words"}, "--match=Words: expected words or exact"},
-        Refused{"MatchEmpty", {"--match="}, "--match=: expected words or exact"},
+            "MatchEmpty", {"--match="}, "--match=: expected words, fuzzy, exact, glob or regex"},
         Refused{"TimeoutZero", {"--timeout=0"}, CHSL_BAD_TIMEOUT("0")},
         Refused{"TimeoutZeroWithDecimals", {"--timeout=0.000"}, CHSL_BAD_TIMEOUT("0.000")},
         Refused{"TimeoutEmpty", {"--timeout="}, CHSL_BAD_TIMEOUT("")},
