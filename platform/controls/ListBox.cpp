@@ -369,6 +369,10 @@ std::vector<TMatchSpan> TListBox::FilterSpans(int item) const {
     return F->Filter.Matcher().Spans(FItems->StringView(item));
 }
 
+AnsiString TListBox::FilterInvalid() const {
+    return AnsiString(F->Filter.Matcher().Invalid());
+}
+
 int TListBox::ViewCount() const {
     return F->Filter.ShowsAll() ? FItems->Count() : F->Filter.Count();
 }

@@ -146,6 +146,10 @@ public:
     /// The bytes of item's text that the filter matched, ascending (for highlighting a shown
     /// item); none for a hidden item or while every item is shown.
     std::vector<TMatchSpan> FilterSpans(int item) const;
+    /// Why the filter takes no item when its mode cannot use the text (a regular expression
+    /// that does not compile: the library's message with the offset), for the filter line to
+    /// show; empty otherwise.
+    AnsiString FilterInvalid() const;
     int ViewCount() const;
     /// The item shown at a position of the view; raises EListError "List index out of bounds
     /// (i)" outside 0..ViewCount()-1.

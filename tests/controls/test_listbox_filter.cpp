@@ -187,6 +187,42 @@ TEST(ListBoxMatchOptions, ChangeTheViewOfTheTypedFilter) {
     EXPECT_EQ(lb.FilterSpans(2), (std::vector<TMatchSpan>{})); // hidden
 }
 
+// Fuzzy: the view is ranked, best first, and follows items added while it is shown; the
+// current item stays the same item.
+TEST(ListBoxMatchModes, FuzzyRanksAndFollowsAddedItems) {
+    TListBox lb(nullptr);
+    lb.Items()->SetTexts({"aap", "nooty", "mies", "noot"});
+    lb.SetMatchMode(mmFuzzy);
+    lb.SetFilter("nt");
+    EXPECT_EQ(View(lb), (std::vector<int>{3, 1})); // equal alignments: the shorter first
+    lb.SetItemIndex(1);
+    lb.Items()->Add("nt-x");    // consecutive letters: first
+    lb.Items()->Insert(0, "x"); // hidden, shifts every row
+    EXPECT_EQ(View(lb), (std::vector<int>{5, 4, 2}));
+    EXPECT_EQ(lb.ItemIndex(), 2);
+    EXPECT_EQ(lb.ViewPosition(2), 2);
+    EXPECT_EQ(lb.FilterSpans(2), (std::vector<TMatchSpan>{{0, 1}, {3, 4}}));
+    lb.SetFilter("nty");
+    EXPECT_EQ(View(lb), (std::vector<int>{2}));
+}
+
+// A regular expression that does not compile shows nothing and says why.
+TEST(ListBoxMatchModes, ABadRegularExpressionShowsNothingAndSaysWhy) {
+    TListBox lb(nullptr);
+    lb.Items()->SetTexts({"noot", "no(ot"});
+    lb.SetMatchMode(mmRegex);
+    lb.SetFilter("no(ot");
+    EXPECT_EQ(lb.ViewCount(), 0);
+    EXPECT_EQ(lb.FilterInvalid(), "missing closing parenthesis at offset 5");
+    lb.SetFilter("^noot$");
+    EXPECT_EQ(View(lb), (std::vector<int>{0}));
+    EXPECT_EQ(lb.FilterInvalid(), "");
+    lb.SetMatchMode(mmGlob);
+    lb.SetFilter("n*(");
+    EXPECT_EQ(View(lb), (std::vector<int>{1}));
+    EXPECT_EQ(lb.FilterInvalid(), "");
+}
+
 // The three properties are stored only when they differ from their defaults, and read back.
 TEST(ListBoxMatchOptions, AreStoredOnlyWhenNotDefault) {
     TComponent owner(nullptr);
