@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The processor share of chslpick fed by a slow producer: one line a millisecond for SECONDS,
 after PREFILL lines at once (the list's size). Prints chslpick's user + system time over the
-trickle as a share of one core. Run it on a display (tests/xvfb/with-xvfb.sh -- ...).
+trickle as a share of one core, from the moment the prefill is taken (the program idle). Run
+it on a display (tests/xvfb/with-xvfb.sh -- ...).
 
     bench/trickle.py BINARY SECONDS [--prefill N] [-- CHSLPICK-OPTIONS...]
 """
@@ -14,6 +15,18 @@ import time
 def cpu_seconds(pid):
     fields = open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def settle(pid, most=120.0):
+    """Waits until the program is idle (under 2% of a core for half a second), after a
+    second at least: a large prefill is still being split and sorted after a second."""
+    time.sleep(1.0)
+    deadline = time.monotonic() + most
+    while time.monotonic() < deadline:
+        c0 = cpu_seconds(pid)
+        time.sleep(0.5)
+        if cpu_seconds(pid) - c0 < 0.01:
+            return
 
 
 def main():
@@ -29,7 +42,7 @@ def main():
         if a.prefill:
             proc.stdin.write(b"".join(b"item %d\n" % i for i in range(a.prefill)))
             proc.stdin.flush()
-        time.sleep(1.0)  # the window is up and the prefill taken
+        settle(proc.pid)  # the window is up and the prefill taken (sorted)
         c0, t0 = cpu_seconds(proc.pid), time.monotonic()
         n = 0
         while time.monotonic() - t0 < a.seconds:

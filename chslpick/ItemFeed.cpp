@@ -16,8 +16,9 @@ constexpr auto kFirstWait = std::chrono::milliseconds(50);
 // A regular file for a sorted list comes sorted, its first screenful ahead of the rest: the
 // window waits for that screenful up to this long rather than come up empty.
 constexpr auto kSortedFileWait = std::chrono::milliseconds(1000);
-// How long sorted items may be held before they are shown.
-constexpr unsigned kMergeDelayMs = 200;
+// How long sorted items may be held before they are shown: the list changes ten times a
+// second to the eye, and a fast producer's batches are merged in together.
+constexpr unsigned kMergeDelayMs = 90;
 // The list's ItemHeight: a window of height H shows fewer than H / kRowHeight + 1 rows.
 constexpr int kRowHeight = 13;
 // Of a batch with this many items more than the first window needs, the rest waits until the
@@ -29,7 +30,7 @@ constexpr unsigned kPaintWaitMs = 300;
 // and repaint each line: after a batch this small, the next waits until this long after it,
 // so the list still changes ten times a second to the eye but costs a few repaints.
 constexpr int kTrickleBatch = 1024;
-constexpr unsigned kTrickleGapMs = 100;
+constexpr unsigned kTrickleGapMs = 90;
 
 // "12,345 items".
 std::string CountText(int n) {
@@ -255,7 +256,7 @@ void ItemFeed::Append(const TStringList& batch, int from, int count) {
 }
 
 // Held items are shown once the first of them waited kMergeDelayMs, and at the end: while a
-// fast producer writes, the list is sorted anew a few times a second, not once a batch.
+// fast producer writes, the batches are merged in together, about ten times a second.
 void ItemFeed::Hold(const TStringList& batch, int from, int count) {
     if (!FHeld) FHeld = std::make_unique<TStringList>();
     FHeld->AddRange(batch, from, count);

@@ -1,3 +1,4 @@
+#include "controls/ListBoxPlaces.h"
 #include "controls/Published.h"
 #include "controls/StdCtrls.h"
 #include "rtl/Exceptions.h"
@@ -8,6 +9,16 @@
 #include <optional>
 
 namespace chsl::controls {
+
+struct TListBox::Fields {
+    AnsiString FilterText;
+    TMatchOptions Match;
+    TMatchFilter Filter;
+    std::optional<TStringsChange> ViewChange; ///< how the last change of the items moved the view
+    bool CheckMarks = false;
+    bool HighlightMatches = false;
+    AnsiString NoMatchText;
+};
 
 // The list box's items. Every change updates the list box's own bookkeeping (current item,
 // selection) at once, then is announced to the peer; inside BeginUpdate..EndUpdate the
@@ -56,8 +67,8 @@ public:
         FList.SetTexts(texts);
         Altered({TStringsChange::Reset});
     }
-    // One announcement for the batch: an insertion at the end, or, sorted, a reset after which
-    // each item's state follows it to its new place.
+    // One announcement for the batch: an insertion at the end, or, sorted, the rows placed
+    // among the others (see Placed).
     void AddStrings(const TStrings& source) override {
         const int had = FList.Count();
         if (!FList.Sorted()) {
@@ -65,10 +76,9 @@ public:
             if (FList.Count() > had) Altered({TStringsChange::Inserted, had, FList.Count() - had});
             return;
         }
-        std::vector<int> order;
-        const bool follow = FBox.FItemIndex >= 0 || FBox.FSelCount > 0;
-        FList.AddStrings(source, follow ? &order : nullptr);
-        if (FList.Count() > had) Altered({TStringsChange::Reset}, order.empty() ? nullptr : &order);
+        std::vector<int> placed;
+        FList.AddPlaced(source, placed);
+        if (!placed.empty()) Placed(placed);
     }
     void AddRange(const TStrings& source, int first, int count) override {
         if (FList.Sorted()) { // merged in as a batch
@@ -96,6 +106,52 @@ private:
     void Altered(const TStringsChange& change, const std::vector<int>* order = nullptr) {
         FBox.ItemsAltered(change, order);
         Changed(change);
+    }
+
+    // Items were merged in at the ascending positions placed. The current item and the
+    // selection follow their items and the filter its rows, at the cost of the new items (and
+    // one pass over the selection flags, the filter's rows); a peer that can is told the rows
+    // placed, which it follows without reloading. In an update block, the block's Reset.
+    void Placed(const std::vector<int>& placed) {
+        TListBox& box = FBox;
+        const std::optional<std::vector<int>> shown = box.F->Filter.FollowPlaced(*this, placed);
+        box.F->ViewChange.reset();
+        if (box.FItemIndex >= 0) box.FItemIndex += PlacedBefore(placed, box.FItemIndex);
+        if (box.FMultiSelect) SpreadSelection(placed);
+        box.KeepCurrentShown();
+        if (Updating()) return Changed({TStringsChange::Reset});
+        TListBoxPeer* peer = box.ListPeer();
+        if (!peer || (shown && shown->empty())) return;
+        auto* places = dynamic_cast<TListBoxPlacesPeer*>(peer);
+        if (shown && places)
+            places->ItemsPlaced(*shown);
+        else
+            peer->ItemsChanged({TStringsChange::Reset});
+    }
+    // How many new items went before the item that was at i: those with at most i items there
+    // before them.
+    static int PlacedBefore(const std::vector<int>& placed, int i) {
+        int lo = 0, hi = static_cast<int>(placed.size());
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (placed[static_cast<size_t>(mid)] - mid <= i)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo;
+    }
+    // The selection flags move to their items' new places, from the back; new items are not
+    // selected.
+    void SpreadSelection(const std::vector<int>& placed) {
+        std::vector<unsigned char>& flags = FBox.FSelected;
+        size_t from = flags.size(), t = placed.size();
+        flags.resize(flags.size() + placed.size(), 0);
+        for (size_t to = flags.size(); t > 0;) { // below the last new item, nothing moves
+            const bool isNew = static_cast<size_t>(placed[t - 1]) == --to;
+            if (isNew) --t;
+            flags[to] = isNew ? 0 : flags[--from];
+        }
     }
 
     TListBox& FBox;
@@ -130,16 +186,6 @@ const TClassInfo& TListBox::StaticClass() {
             .Build();
     return info;
 }
-
-struct TListBox::Fields {
-    AnsiString FilterText;
-    TMatchOptions Match;
-    TMatchFilter Filter;
-    std::optional<TStringsChange> ViewChange; ///< how the last change of the items moved the view
-    bool CheckMarks = false;
-    bool HighlightMatches = false;
-    AnsiString NoMatchText;
-};
 
 TListBox::TListBox(TComponent* owner)
     : TWinControl(owner), FItems(std::make_unique<TListBoxStrings>(*this)),

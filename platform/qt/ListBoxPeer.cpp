@@ -142,16 +142,46 @@ void QtListBoxPeer::ItemsChanged(const TStringsChange& change) {
         if (inSight) KeepCurrentAt(top);
         return;
     }
-    // Qt moved its selection with the rows; the current item may need the model's word.
+    FollowCurrent();
+}
+
+// Qt moved its selection with the rows; the current item may need the model's word.
+void QtListBoxPeer::FollowCurrent() {
     const QModelIndex current = currentIndex();
     if ((current.isValid() ? current.row() : -1) != FBox->ViewPosition(FBox->ItemIndex()))
         PushCurrent(false);
 }
 
+// Rows inserted run by run, as Qt moves its current row, selection and the row under the
+// mouse with them, and as its accessibility announces them; what the user looks at stays on
+// the screen: the current row in sight, else the top row. Many runs reload all rows instead.
+void QtListBoxPeer::ItemsPlaced(const std::vector<int>& rows) {
+    if (!FBox) return;
+    const QModelIndex was = currentIndex();
+    const bool inSight = was.isValid() && viewport()->rect().intersects(visualRect(was));
+    const QPersistentModelIndex anchor(inSight ? was : indexAt(QPoint(0, 0)));
+    const int top = anchor.isValid() ? visualRect(anchor).top() : 0;
+    bool reloaded;
+    {
+        const QSignalBlocker block(selectionModel());
+        reloaded = FModel->RowsPlaced(rows);
+    }
+    if (reloaded) {
+        PushMode();
+        if (inSight) KeepCurrentAt(top);
+        return;
+    }
+    if (anchor.isValid()) KeepRowAt(anchor, top);
+    FollowCurrent();
+}
+
 void QtListBoxPeer::KeepCurrentAt(int top) {
-    const QModelIndex current = currentIndex();
-    if (!current.isValid()) return;
-    const QRect now = visualRect(current);
+    KeepRowAt(currentIndex(), top);
+}
+
+void QtListBoxPeer::KeepRowAt(const QModelIndex& index, int top) {
+    if (!index.isValid()) return;
+    const QRect now = visualRect(index);
     if (now.height() <= 0) return;
     const int shift = now.top() - top; // pixels; per-item scrolling counts rows
     QScrollBar* bar = verticalScrollBar();

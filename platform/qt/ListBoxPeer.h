@@ -17,6 +17,7 @@
 // With the list box's HighlightMatches, rows show the filter's matched parts (qt/FilterFeedback.h);
 // while its filter hides every item, it shows its NoMatchText, also as its accessible description.
 
+#include "controls/ListBoxPlaces.h"
 #include "controls/StdCtrls.h"
 #include "qt/FilterFeedback.h"
 #include "qt/UniformListView.h"
@@ -26,7 +27,7 @@ namespace chsl::qt {
 
 class QtListModel;
 
-class QtListBoxPeer : public QtUniformListView, public TListBoxPeer {
+class QtListBoxPeer : public QtUniformListView, public TListBoxPeer, public TListBoxPlacesPeer {
     Q_OBJECT
 public:
     QtListBoxPeer(TListBox& box, QWidget* parent);
@@ -38,6 +39,7 @@ public:
     bool Focused() const override { return hasFocus(); }
     void Destroy() override;
     void ItemsChanged(const TStringsChange& change) override;
+    void ItemsPlaced(const std::vector<int>& rows) override;
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -69,6 +71,8 @@ private:
     void PushSelection();
     void PushAll();
     void KeepCurrentAt(int top); ///< scrolls so that the current row's top is at top
+    void KeepRowAt(const QModelIndex& index, int top);
+    void FollowCurrent();
     void AfterUserInput(bool notify);
 
     TListBox* FBox;

@@ -77,6 +77,35 @@ bool QtListModel::ItemsChanged(const TStringsChange& c) {
     return false;
 }
 
+// Each run of rows is one insertion for the view, its selection and its accessibility: a
+// merge of a few items into a long list costs their runs, not the list. Beyond this many runs
+// one reload costs less.
+constexpr size_t kMostRuns = 256;
+
+bool QtListModel::RowsPlaced(const std::vector<int>& rows) {
+    if (!FBox) return false;
+    const int count = FBox->ViewCount();
+    size_t runs = 0;
+    bool ascending = true;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        runs += k == 0 || rows[k] != rows[k - 1] + 1;
+        ascending = ascending && (k == 0 || rows[k] > rows[k - 1]);
+    }
+    const bool fits = ascending && !rows.empty() && rows.front() >= 0 && rows.back() < count &&
+                      FRows + static_cast<int>(rows.size()) == count;
+    if (!fits || runs > kMostRuns) return Reload(), true;
+    for (size_t k = 0; k < rows.size();) {
+        size_t end = k + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1)
+            ++end;
+        beginInsertRows(QModelIndex(), rows[k], rows[end - 1]);
+        FRows += static_cast<int>(end - k);
+        endInsertRows();
+        k = end;
+    }
+    return false;
+}
+
 void QtListModel::Reload() {
     beginResetModel();
     FRows = FBox ? FBox->ViewCount() : 0;

@@ -10,6 +10,8 @@
 
 #include <QAbstractListModel>
 
+#include <vector>
+
 namespace chsl::rtl {
 struct TStringsChange;
 }
@@ -29,6 +31,9 @@ public:
     // Follows a change of the items (made before this call); true when it had to reload
     // all rows (which drops the view's selection).
     bool ItemsChanged(const TStringsChange& change);
+    // Follows rows inserted at the ascending positions rows (after the change), run by run;
+    // true when it reloaded all rows instead (many runs, or rows that do not add up).
+    bool RowsPlaced(const std::vector<int>& rows);
     void Reload();
     // The tooltip text of a row (qt/ItemText.h), empty outside the rows.
     QString TipText(int row) const;

@@ -4,6 +4,7 @@
 #include "rtl/RowScan.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace chsl::rtl {
 
@@ -72,6 +73,37 @@ int TMatchFilter::PositionOf(int row) const {
 }
 
 // A ranked view follows in place: new rows are scored and merged into the ranking.
+// An item that was at row r before is now at r plus the new items placed before it, those
+// with fewer items there before them than r + 1 (placed[t] - t counts them for item t).
+std::optional<std::vector<int>> TMatchFilter::FollowPlaced(const TStrings& items,
+                                                           const std::vector<int>& placed) {
+    FItemCount = items.Count();
+    if (ShowsAll()) return placed;
+    if (!FValid || FRanked) {
+        Rescan(items, false);
+        FValid = true;
+        return std::nullopt;
+    }
+    std::vector<int> shown;
+    FSpare.clear();
+    FSpare.reserve(FRows.size() + placed.size());
+    size_t t = 0;
+    auto takeNew = [&](int upTo) { // the new items before the item that was at row upTo
+        for (; t < placed.size() && placed[t] - static_cast<int>(t) <= upTo; ++t) {
+            if (!FMatcher->Matches(items.StringView(placed[t]))) continue;
+            shown.push_back(static_cast<int>(FSpare.size()));
+            FSpare.push_back(placed[t]);
+        }
+    };
+    for (const int row : FRows) {
+        takeNew(row);
+        FSpare.push_back(row + static_cast<int>(t));
+    }
+    takeNew(INT_MAX);
+    FRows.swap(FSpare);
+    return shown;
+}
+
 std::optional<TStringsChange> TMatchFilter::Follow(const TStrings& items, const TStringsChange& c) {
     FItemCount = items.Count();
     if (ShowsAll()) return c;

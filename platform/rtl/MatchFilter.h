@@ -31,6 +31,12 @@ public:
     /// The items changed as described (after the change): the rows follow them, and the result
     /// is how the shown rows changed (positions among them), or nothing when no shown row did.
     std::optional<TStringsChange> Follow(const TStrings& items, const TStringsChange& change);
+    /// The items at the ascending positions placed are new (after the change; the others kept
+    /// their order): the rows follow, and the result holds the positions among the shown rows
+    /// of the new ones shown, ascending, or nothing when the view started over (a ranked view does:
+    /// it is scored anew). Costs the new items' matching and one pass over the rows.
+    std::optional<std::vector<int>> FollowPlaced(const TStrings& items,
+                                                 const std::vector<int>& placed);
     /// The next Apply looks at every item.
     void Invalidate() { FValid = false; }
 

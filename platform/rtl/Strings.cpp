@@ -304,13 +304,34 @@ void TStringList::AddStrings(const TStrings& source, std::vector<int>* order) {
     if (added.empty()) return;
     if (added.size() > static_cast<size_t>(INT_MAX - Count()))
         throw std::length_error("too many entries");
-    if (FSorted) return MergeSorted(*list, order);
+    if (FSorted) return Merge(*list, order, nullptr);
     Storage& store = Own();
     const int at = Count();
     store.entries.insert(store.entries.end(), added.begin(), added.end());
     store.blocks.AdoptAll(list->FStore->blocks);
     store.bytes += list->FStore->bytes;
     Changed({TStringsChange::Inserted, at, static_cast<int>(added.size())});
+}
+
+void TStringList::AddPlaced(const TStrings& source, std::vector<int>& placed) {
+    placed.clear();
+    const auto* list = dynamic_cast<const TStringList*>(&source);
+    if (!list || list == this) { // a copy of the source to share from
+        TStringList copy;
+        copy.TStrings::Assign(source);
+        return AddPlaced(copy, placed);
+    }
+    if (!FSorted) {
+        const int had = Count();
+        AddStrings(*list);
+        for (int i = had; i < Count(); ++i)
+            placed.push_back(i);
+        return;
+    }
+    if (list->FStore->entries.empty()) return;
+    if (list->FStore->entries.size() > static_cast<size_t>(INT_MAX - Count()))
+        throw std::length_error("too many entries");
+    Merge(*list, nullptr, &placed);
 }
 
 // The same entries (texts in the same place, the same values) as the source's first ones.
@@ -349,7 +370,7 @@ void TStringList::AddRange(const TStrings& source, int first, int count) {
         part.FStore->bytes = bytes;
         part.FStore->blocks = list->FStore->blocks.Share();
         part.FSorted = list->FSorted;
-        return MergeSorted(part, nullptr);
+        return Merge(part, nullptr, nullptr);
     }
     Storage& store = Own();
     const int at = Count();
@@ -376,7 +397,84 @@ template <class P> size_t Gallop(const TStringEntries& v, size_t from, P before)
                                                     v.begin() + static_cast<long>(hi), before) -
                                v.begin());
 }
+
+// The first index before `to` from which on every entry up to `to` passes after(), which holds
+// for a suffix of the range: Gallop from the back.
+template <class P> size_t GallopBack(const TStringEntries& v, size_t to, P after) {
+    size_t good = to, bad = 0, step = 1; // after() holds on [good, to); the answer >= bad
+    while (good > 0) {
+        const size_t probe = good >= step ? good - step : 0;
+        if (!after(v[probe])) {
+            bad = probe + 1;
+            break;
+        }
+        good = probe;
+        step *= 2;
+    }
+    return static_cast<size_t>(
+        std::partition_point(v.begin() + static_cast<long>(bad),
+                             v.begin() + static_cast<long>(good),
+                             [&](const TStringEntry& e) { return !after(e); }) -
+        v.begin());
+}
 } // namespace
+
+// Entries no other list shares are merged where they are; shared ones (or with an order asked
+// for) into new entries, which the copy on write would make anyway.
+void TStringList::Merge(const TStringList& source, std::vector<int>* order,
+                        std::vector<int>* placed) {
+    if (!order && FStore.use_count() == 1) return MergeInPlace(source, placed);
+    std::vector<int> own;
+    if (placed && !order) order = &own;
+    const int had = Count();
+    MergeSorted(source, order);
+    if (!placed) return;
+    placed->clear();
+    for (size_t k = 0; k < order->size(); ++k)
+        if ((*order)[k] >= had) placed->push_back(static_cast<int>(k));
+}
+
+// The merge from the end: the list grows by the new entries (its room doubling as a vector's
+// does, so a trickle of batches allocates rarely), then runs of the entries there and of the
+// new ones, found by galloping back, move to the back in turn. Only the entries behind a new
+// one move, and no other memory is touched.
+void TStringList::MergeInPlace(const TStringList& source, std::vector<int>* placed) {
+    TStringEntries sortedAdded;
+    const TStringEntries* added = &source.FStore->entries;
+    if (!source.FSorted) {
+        SortStringEntries(*added, sortedAdded, nullptr);
+        added = &sortedAdded;
+    }
+    Storage& store = *FStore;
+    TStringEntries& v = store.entries;
+    const size_t n = v.size(), m = added->size();
+    if (placed) placed->resize(m);
+    v.resize(n + m);
+    store.blocks.AdoptAll(source.FStore->blocks);
+    store.bytes += source.FStore->bytes;
+    size_t i = n, j = m, k = n + m; // the ends of the entries there, the new ones, the result
+    auto putAdded = [&](size_t from) {
+        for (; j > from; --j) {
+            v[--k] = (*added)[j - 1];
+            if (placed) (*placed)[j - 1] = static_cast<int>(k);
+        }
+    };
+    while (i > 0 && j > 0) {
+        const std::string_view last = (*added)[j - 1].View(); // entries there above it go last
+        const size_t from = GallopBack(
+            v, i, [&](const TStringEntry& e) { return CompareTextCI(last, e.View()) < 0; });
+        std::move_backward(v.begin() + static_cast<long>(from), v.begin() + static_cast<long>(i),
+                           v.begin() + static_cast<long>(k));
+        k -= i - from;
+        i = from;
+        if (i == 0) break;
+        const std::string_view bound = v[i - 1].View(); // new entries from it on come next
+        putAdded(GallopBack(
+            *added, j, [&](const TStringEntry& e) { return CompareTextCI(e.View(), bound) >= 0; }));
+    }
+    putAdded(0);
+    Changed({TStringsChange::Reset});
+}
 
 // The entries there and the new ones in sorted order (the new ones sorted first unless the
 // source keeps them sorted), merged run by run: each run of one side is found by galloping,

@@ -127,6 +127,11 @@ public:
     /// source's order. Raises std::length_error, adding none, beyond the list's capacity.
     void AddStrings(const TStrings& source) override { AddStrings(source, nullptr); }
     void AddStrings(const TStrings& source, std::vector<int>* order);
+    /// Appends as AddStrings does; placed receives the positions of the new entries after the
+    /// change, ascending (unsorted: the appended ones). A sorted list whose entries no copy
+    /// shares merges them in place from its end, its room grown geometrically: k entries into
+    /// n cost about k log n comparisons and a move of the entries behind the new ones.
+    void AddPlaced(const TStrings& source, std::vector<int>& placed);
     /// Appends as AddStrings does, sharing the texts. An unsorted list that holds exactly the
     /// entries of a source TStringList before first (a list built from its start) takes the
     /// source's entries on when the range runs to the source's end: a large batch whose start
@@ -153,6 +158,8 @@ private:
     int AddPieces(Storage& store, std::string_view text, size_t count, char separator,
                   TItemData first);
     void MergeSorted(const TStringList& source, std::vector<int>* order);
+    void Merge(const TStringList& source, std::vector<int>* order, std::vector<int>* placed);
+    void MergeInPlace(const TStringList& source, std::vector<int>* placed);
     bool HoldsStartOf(const TStringList& source) const;
     /// The entries and their texts, shared between lists that Assign copied from one another
     /// until one of them changes (copy on write): a copy of a million entries costs nothing

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <random>
+#include <set>
 
 namespace {
 
@@ -253,5 +255,74 @@ TEST(ListBoxModel, SortedBatchesKeepTheCurrentAndSelectedItemsNotTheirRows) {
     EXPECT_EQ(lb.Items()->Strings(0), "Audi");
     EXPECT_EQ(lb.Items()->Strings(16), "Wiesmann");
 }
+
+} // namespace
+
+namespace {
+
+struct PlacedBatchCase {
+    const char* name;
+    bool multiSelect;
+    const char* filter;
+};
+[[maybe_unused]] void PrintTo(const PlacedBatchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class SortedBatchesPlaced : public ::testing::TestWithParam<PlacedBatchCase> {};
+
+// Random batches merged into a sorted list box: after each, the current item and the selected
+// items are the same items (by their values), and the filtered view is the one a fresh filter
+// gives.
+TEST_P(SortedBatchesPlaced, TheCurrentItemTheSelectionAndTheViewFollowTheirItems) {
+    const PlacedBatchCase& c = GetParam();
+    std::mt19937 random(5);
+    auto word = [&] {
+        return std::string(1 + random() % 4, static_cast<char>('a' + random() % 6));
+    };
+    TListBox lb(nullptr);
+    lb.SetSorted(true);
+    lb.SetMultiSelect(c.multiSelect);
+    lb.SetFilter(c.filter);
+    TItemData next = 0;
+    auto batch = [&](int n) {
+        auto b = std::make_unique<TStringList>();
+        for (int k = 0; k < n; ++k)
+            b->AddData(word(), next++);
+        return b;
+    };
+    lb.Items()->AddStrings(*batch(200));
+    ASSERT_GT(lb.ViewCount(), 10);
+    lb.SetItemIndex(lb.ViewItem(lb.ViewCount() / 2));
+    std::set<TItemData> selected;
+    for (int k = 0; c.multiSelect && k < 20; ++k) {
+        const int i = static_cast<int>(random() % 200);
+        lb.SetSelected(i, true);
+        selected.insert(lb.Items()->Data(i));
+    }
+    const TItemData current = lb.Items()->Data(lb.ItemIndex());
+    for (const int n : {1, 7, 3, 150, 1, 40}) {
+        lb.Items()->AddStrings(*batch(n));
+        ASSERT_GE(lb.ItemIndex(), 0);
+        EXPECT_EQ(lb.Items()->Data(lb.ItemIndex()), current);
+        std::set<TItemData> now;
+        for (int i = 0; c.multiSelect && i < lb.Items()->Count(); ++i)
+            if (lb.Selected(i)) now.insert(lb.Items()->Data(i));
+        EXPECT_EQ(now, selected);
+        EXPECT_EQ(lb.SelCount(), c.multiSelect ? static_cast<int>(selected.size()) : 1);
+        TListBox fresh(nullptr);
+        fresh.Items()->Assign(*lb.Items());
+        fresh.SetFilter(c.filter);
+        ASSERT_EQ(lb.ViewCount(), fresh.ViewCount());
+        for (int k = 0; k < lb.ViewCount(); ++k)
+            ASSERT_EQ(lb.ViewItem(k), fresh.ViewItem(k)) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SortedBatchesPlaced,
+                         ::testing::Values(PlacedBatchCase{"SingleUnfiltered", false, ""},
+                                           PlacedBatchCase{"MultiUnfiltered", true, ""},
+                                           PlacedBatchCase{"SingleFiltered", false, "a"},
+                                           PlacedBatchCase{"MultiFiltered", true, "b"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

@@ -13,7 +13,9 @@
 #include <QtTest/QTest>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyleOptionSlider>
 
 namespace {
@@ -466,6 +468,56 @@ TEST_F(AppendedBatches, SortedKeepTheCurrentItemWhereItIsOnTheScreen) {
     EXPECT_EQ(CurrentRow(view), list->ItemIndex());
     EXPECT_EQ(view->visualRect(view->currentIndex()).top(), before.top());
     EXPECT_EQ(view->currentIndex().data().toString(), QStringLiteral("m2500"));
+}
+
+// A few items merged into a long sorted list reach the view as rows inserted where they go:
+// no reset, the current item and the row at the top stay on the screen, the accessible list
+// counts the new rows and still names the current item.
+TEST_F(AppendedBatches, SortedFewArriveAsRowsInsertedWithoutAReset) {
+    list->Items()->Clear();
+    list->SetSorted(true);
+    list->Items()->AddStrings(*Batch("m", 100000, 100000)); // m100000 .. m199999
+    list->SetFocus();
+    struct Scene {
+        const char* name;
+        bool currentInSight;
+    };
+    for (const Scene scene : {Scene{"CurrentInSight", true}, Scene{"ScrolledAway", false}}) {
+        SCOPED_TRACE(scene.name);
+        list->SetItemIndex(list->Items()->IndexOf("m150000"));
+        Pump();
+        if (!scene.currentInSight) view->verticalScrollBar()->setValue(20000);
+        const QString anchorText = view->model()->index(TopRow(), 0).data().toString();
+        const QModelIndex anchor =
+            scene.currentInSight ? view->currentIndex() : view->indexAt(QPoint(1, 1));
+        const int anchorTop = view->visualRect(anchor).top();
+        QSignalSpy inserted(view->model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(view->model(), &QAbstractItemModel::modelReset);
+        auto batch = std::make_unique<TStringList>(); // five places, one of them two rows
+        const std::string s = scene.currentInSight ? "0" : "1";
+        for (const std::string& t : {"a" + s, "m12000" + s + "x", "m12000" + s + "y",
+                                     "m16000" + s + "x", "m17000" + s + "x", "z" + s})
+            batch->AddData(t, 7);
+        const int before = view->model()->rowCount();
+        list->Items()->AddStrings(*batch);
+        Pump();
+        EXPECT_EQ(reset.count(), 0);
+        EXPECT_EQ(inserted.count(), 5);
+        EXPECT_EQ(view->model()->rowCount(), before + 6);
+        EXPECT_EQ(list->Items()->Strings(list->ItemIndex()), "m150000");
+        EXPECT_EQ(CurrentRow(view), list->ItemIndex());
+        EXPECT_EQ(SelectedRows(view), (std::vector<int>{list->ItemIndex()}));
+        const QModelIndex now =
+            scene.currentInSight ? view->currentIndex() : view->indexAt(QPoint(1, 1));
+        EXPECT_EQ(view->visualRect(now).top(), anchorTop);
+        if (!scene.currentInSight) {
+            EXPECT_EQ(now.data().toString(), anchorText);
+        }
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(view);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->childCount(), before + 6);
+        EXPECT_TRUE(form->events.empty()) << "a merge raises no click";
+    }
 }
 
 } // namespace

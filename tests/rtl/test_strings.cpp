@@ -676,3 +676,108 @@ TEST(TStringList, MergedRandomBatchesEqualOneStableSort) {
 }
 
 } // namespace
+
+namespace {
+
+// Merged in where it lies: each case is the list, the batch, and where the batch's entries go.
+struct PlacedCase {
+    const char* name;
+    std::vector<AnsiString> had, added;
+    bool batchSorted;
+    std::vector<AnsiString> texts;
+    std::vector<int> placed;
+};
+[[maybe_unused]] void PrintTo(const PlacedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class AddPlaced : public ::testing::TestWithParam<PlacedCase> {};
+
+// The list is the stable merge, the values travel with their texts, placed names the new
+// entries' places, and a copy that shared the entries before keeps them unchanged.
+TEST_P(AddPlaced, MergesWhereTheEntriesLieAndNamesTheirPlaces) {
+    const PlacedCase& c = GetParam();
+    TStringList list;
+    list.SetSorted(true);
+    list.AddStrings(*Batch(c.had, 0));
+    TStringList copy;
+    copy.Assign(list); // shares the entries: the merge must not write into them
+    const std::vector<AnsiString> copyTexts = copy.Texts();
+    const std::vector<TItemData> copyData = DataOf(copy);
+    for (const bool shared : {true, false}) {
+        TStringList target;
+        target.SetSorted(true);
+        target.Assign(list);
+        if (!shared) target.Reserve(1); // its own entries, merged in place
+        const auto batch = Batch(c.added, 100);
+        batch->SetSorted(c.batchSorted);
+        std::vector<int> placed = {42}; // replaced, not appended to
+        target.AddPlaced(*batch, placed);
+        EXPECT_EQ(target.Texts(), c.texts) << (shared ? "shared" : "own");
+        EXPECT_EQ(placed, c.placed) << (shared ? "shared" : "own");
+        for (const int at : placed) // each new place holds one of the batch's entries
+            EXPECT_GE(target.Data(at), 100) << at;
+        EXPECT_EQ(static_cast<int>(placed.size()), batch->Count());
+    }
+    EXPECT_EQ(copy.Texts(), copyTexts);
+    EXPECT_EQ(DataOf(copy), copyData);
+    EXPECT_EQ(list.Texts(), copyTexts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AddPlaced,
+    ::testing::Values(
+        PlacedCase{"BetweenTheEntries",
+                   {"b", "d", "f"},
+                   {"e", "a", "c"},
+                   false,
+                   {"a", "b", "c", "d", "e", "f"},
+                   {0, 2, 4}},
+        PlacedCase{"AllBefore", {"x", "y"}, {"b", "a"}, false, {"a", "b", "x", "y"}, {0, 1}},
+        PlacedCase{"AllAfter", {"a", "b"}, {"y", "z"}, true, {"a", "b", "y", "z"}, {2, 3}},
+        PlacedCase{"EqualKeysAfterTheEntriesThere",
+                   {"A", "b", "B"},
+                   {"a", "b", "c"},
+                   true,
+                   {"A", "a", "b", "B", "b", "c"},
+                   {1, 4, 5}},
+        PlacedCase{"IntoAnEmptyList", {}, {"b", "a"}, false, {"a", "b"}, {0, 1}},
+        PlacedCase{"AnEmptyBatch", {"a"}, {}, false, {"a"}, {}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// Many batches merged where the list lies, with copies taken between them: the list is one
+// stable sort of the input, every copy stays as it was taken, and placed agrees with the
+// values (input positions) found at its places.
+TEST(TStringList, PlacedRandomBatchesEqualOneStableSortAndLeaveCopiesAlone) {
+    std::mt19937 random(11);
+    std::vector<AnsiString> input;
+    for (int k = 0; k < 6000; ++k)
+        input.push_back(std::string(1 + random() % 3, static_cast<char>("aAbBc"[random() % 5])));
+    TStringList list;
+    list.SetSorted(true);
+    std::vector<std::pair<std::unique_ptr<TStringList>, std::vector<TItemData>>> copies;
+    size_t at = 0;
+    for (const size_t size : {1, 2000, 3, 1, 700, 40, 2500, 755}) {
+        const std::vector<AnsiString> part(input.begin() + static_cast<long>(at),
+                                           input.begin() + static_cast<long>(at + size));
+        std::vector<int> placed;
+        list.AddPlaced(*Batch(part, static_cast<TItemData>(at)), placed);
+        ASSERT_EQ(placed.size(), size);
+        for (const int p : placed) {
+            const TItemData d = list.Data(p);
+            ASSERT_TRUE(d >= static_cast<TItemData>(at) && d < static_cast<TItemData>(at + size));
+        }
+        at += size;
+        if (copies.size() < 3) {
+            copies.emplace_back(std::make_unique<TStringList>(), DataOf(list));
+            copies.back().first->Assign(list);
+        }
+    }
+    ASSERT_EQ(at, input.size());
+    const auto whole = Batch(input, 0);
+    whole->SetSorted(true);
+    EXPECT_EQ(DataOf(list), DataOf(*whole));
+    for (const auto& [copy, data] : copies)
+        EXPECT_EQ(DataOf(*copy), data);
+}
+
+} // namespace
