@@ -322,7 +322,15 @@ void TChooselet::SetItemIndex(int v) {
 }
 
 const AnsiString& TChooselet::SelectedItem() const {
+    if (F->SelectedItemStale) {
+        F->SelectedItem = AnsiString(F->Chosen->StringView(0));
+        F->SelectedItemStale = false;
+    }
     return F->SelectedItem;
+}
+
+std::string_view TChooselet::SelectedText() const {
+    return F->SelectedItemStale ? F->Chosen->StringView(0) : std::string_view(F->SelectedItem);
 }
 
 TStringList* TChooselet::SelectedItems() const {

@@ -21,7 +21,11 @@ struct TChooselet::Fields {
     AnsiString Title;
     std::unique_ptr<TStringList> PickItems = std::make_unique<TStringList>();
     int ItemIndex = -1;
-    AnsiString SelectedItem;
+    AnsiString SelectedItem; ///< made from Chosen when asked for (SelectedItemStale)
+    /// The last run's chosen item, sharing the list's texts: a long item is not copied for
+    /// a host that reads it as SelectedText.
+    std::unique_ptr<TStringList> Chosen = std::make_unique<TStringList>();
+    bool SelectedItemStale = false;
     std::unique_ptr<TStringList> SelectedItems = std::make_unique<TStringList>();
     TButtonPosition ButtonPosition = bpBottom;
     bool MultiSel = false;

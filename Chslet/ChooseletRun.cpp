@@ -8,6 +8,8 @@
 #include "rtl/Assert.h"
 #include "rtl/Exceptions.h"
 
+#include <vector>
+
 namespace chsl {
 
 namespace {
@@ -162,16 +164,20 @@ void TChooselet::CaptureResults(TSelectForm& form) {
     TListBox& list = *form.SelectList;
     F->ItemIndex = list.ItemIndex();
     const int count = list.Items()->Count();
+    // The results share the list's texts (kept alive with them) instead of copying them.
     if (F->ItemIndex >= 0 && F->ItemIndex < count) {
-        F->SelectedItem = list.Items()->Strings(F->ItemIndex);
+        F->Chosen->Clear();
+        F->Chosen->AddRows(list.ItemList(), {F->ItemIndex});
+        F->SelectedItemStale = true;
         F->ItemData =
             SendMessage(list.Handle(), LB_GETITEMDATA, static_cast<WPARAM>(F->ItemIndex), 0);
     }
     if (F->MultiSel && count > 0) {
-        F->SelectedItems->Clear();
+        std::vector<int> rows;
         for (int i = 0; i < count; ++i)
-            if (list.Selected(i))
-                F->SelectedItems->AddData(list.Items()->StringView(i), list.Items()->Data(i));
+            if (list.Selected(i)) rows.push_back(i);
+        F->SelectedItems->Clear();
+        F->SelectedItems->AddRows(list.ItemList(), rows);
     }
 }
 

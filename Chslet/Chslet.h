@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace chsl {
@@ -293,6 +294,9 @@ public:
     /// The item the next build starts on (-1: the first).
     void SetItemIndex(int v);
     const AnsiString& SelectedItem() const;
+    /// SelectedItem's text where the list held it, without a copy (a long item costs no
+    /// second copy); valid until the next run's results or the chooser's end.
+    std::string_view SelectedText() const;
     /// Under MultiSel: the selected items in display order, each with its PickItems value.
     TStringList* SelectedItems() const;
     TItemData ItemData() const;

@@ -17,7 +17,7 @@ std::optional<int> AnswerAtOnce(TChooselet& chooser, const PickOptions& o, Choic
     const AnsiString query = o.Query.value_or(AnsiString());
     if (o.PrintQuery) out.AddText(query);
     o.Output().Add(out, list.Items()->StringView(item), chooser.ItemDataAt(item), query);
+    out.Flush(); // from the list's own storage, before the window goes
     chooser.Hide();
-    out.Flush();
     return kExitChosen;
 }

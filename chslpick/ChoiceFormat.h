@@ -28,10 +28,11 @@ public:
 
     // One chosen item as the format lays it out (position -1: the typed text).
     std::string Expand(std::string_view text, long long position, std::string_view query) const;
-    // Adds it to out; the text alone or the position alone without a copy.
+    // Adds it to out; the text alone or the position alone without a copy (the text alone is
+    // written from where it lies: it stays as it is until out's Flush).
     void Add(ChoiceWriter& out, std::string_view text, long long position,
              std::string_view query) const {
-        if (Only(Kind::Text)) return out.AddText(text);
+        if (Only(Kind::Text)) return out.AddView(text);
         if (Only(Kind::Position)) return out.AddPosition(position);
         out.AddText(Expand(text, position, query));
     }

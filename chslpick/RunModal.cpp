@@ -6,7 +6,8 @@
 
 namespace {
 
-// Every selected item in the order shown (each carries its input position as its value).
+// Every selected item in the order shown (each carries its input position as its value),
+// written from the chooser's results, which stay as they are until then.
 void AddSelected(const TStrings& selected, const ChoiceFormat& format, std::string_view query,
                  ChoiceWriter& out) {
     for (int i = 0; i < selected.Count(); ++i)
@@ -26,7 +27,7 @@ bool AddChoice(const TChooselet& chooser, const PickOptions& o, ChoiceWriter& ou
     else if (o.MultiSel && selected.Count() > 0)
         AddSelected(selected, format, query, out);
     else if (chooser.ItemIndex() >= 0)
-        format.Add(out, chooser.SelectedItem(), chooser.ItemData(), query);
+        format.Add(out, chooser.SelectedText(), chooser.ItemData(), query);
     else
         return false;
     return true;

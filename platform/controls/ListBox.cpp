@@ -207,6 +207,10 @@ TStrings* TListBox::Items() const {
     return FItems.get();
 }
 
+const TStringList& TListBox::ItemList() const {
+    return FItems->List();
+}
+
 void TListBox::SetItems(const TStrings* items) {
     if (items) FItems->Assign(*items);
 }

@@ -88,6 +88,9 @@ public:
     /// The items. Strings(i), Data(i) and the other entry accessors raise EStringListError
     /// "List index out of bounds (i)" outside the items.
     TStrings* Items() const;
+    /// The same items as the string list that holds them, to read: a TStringList that takes
+    /// entries from it (Assign, AddRange, AddRows) shares their texts instead of copying them.
+    const TStringList& ItemList() const;
     void SetItems(const TStrings* items); ///< copies; null is ignored
     void Clear();
 

@@ -381,6 +381,33 @@ void TStringList::AddRange(const TStrings& source, int first, int count) {
     Changed({TStringsChange::Inserted, at, count});
 }
 
+void TStringList::AddRows(const TStringList& source, const std::vector<int>& rows) {
+    for (const int row : rows)
+        source.Check(row);
+    if (rows.empty()) return;
+    if (rows.size() > static_cast<size_t>(INT_MAX - Count()))
+        throw std::length_error("too many entries");
+    TStringList part; // the entries, with every block of the source kept alive for them
+    const TStringEntries& from = source.FStore->entries;
+    part.FStore->entries.reserve(rows.size());
+    size_t bytes = 0;
+    for (const int row : rows) {
+        part.FStore->entries.push_back(from[static_cast<size_t>(row)]);
+        bytes += from[static_cast<size_t>(row)].size;
+    }
+    part.FStore->blocks = source.FStore->blocks.Share();
+    part.FStore->bytes = bytes;
+    if (FSorted) return Merge(part, nullptr, nullptr);
+    Storage& store = Own();
+    const int at = Count();
+    store.entries.insert(store.entries.end(), part.FStore->entries.begin(),
+                         part.FStore->entries.end());
+    store.blocks.AdoptAll(part.FStore->blocks);
+    store.blocks.Drop(source.FStore->bytes - std::min(bytes, source.FStore->bytes));
+    store.bytes += bytes;
+    Changed({TStringsChange::Inserted, at, static_cast<int>(rows.size())});
+}
+
 namespace {
 // The first index from `from` on whose entry fails before(), which holds for a prefix of the
 // range: steps of 1, 2, 4, ... then a binary search, so a run of k entries costs about

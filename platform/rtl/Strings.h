@@ -137,6 +137,11 @@ public:
     /// source's entries on when the range runs to the source's end: a large batch whose start
     /// is shown already joins without a copy of its entries.
     void AddRange(const TStrings& source, int first, int count) override;
+    /// Appends the entries of source at rows, in that order, with their values, sharing their
+    /// texts (a choice of a few entries of a large list costs no copy of a text). A row outside
+    /// the source raises EStringListError "List index out of bounds (i)", adding none; on a
+    /// sorted list each goes to its sorted place.
+    void AddRows(const TStringList& source, const std::vector<int>& rows);
 
     /// Switching Sorted on sorts the entries (stable: equal keys keep their order), each with
     /// its value; while on, new entries go to their sorted place. When order is given, it

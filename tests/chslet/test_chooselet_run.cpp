@@ -44,6 +44,9 @@ TEST_P(ModalEnd, ResultAndCapturedChoice) {
     });
     EXPECT_EQ(result, GetParam().result);
     EXPECT_EQ(h.chooser->ItemIndex(), 2);
+    EXPECT_EQ(h.chooser->SelectedText(), "BMW");
+    EXPECT_EQ(h.chooser->SelectedText().data(), h.chooser->PickItems()->StringView(2).data())
+        << "the item's text where the list held it, not a copy";
     EXPECT_EQ(h.chooser->SelectedItem(), "BMW");
     EXPECT_EQ(h.chooser->ItemData(), 1002);
     EXPECT_EQ(h.chooser->FormInstance(), nullptr);

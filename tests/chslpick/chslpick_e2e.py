@@ -140,6 +140,8 @@ ABCD = b"a\nb\nc\nd\n"
 FRUIT = b"apple\nbanana\ncherry\navocado\n"
 FILES = b"a.cpp\nb.h\nc.cpp\nd.cpp\ne.h\nf.cpp\ng.cpp\nh.txt\n"
 NOOT = b"aap\nnooty\nmies\nnoot\nnt-x\n"
+# Items many times what a pipe holds: the choice is written in several writes.
+LARGE = [bytes([ord("a") + k]) * (3 << 20) + b"%d" % k for k in range(3)]
 
 ROWS = [
     # Input kept byte for byte.
@@ -183,6 +185,11 @@ ROWS = [
         [("key", "shift+Down"), ("key", "shift+Down"), ("key", "Return")], b"a\nb\nc\n"),
     row("multi-one-selected-item-not-the-current-one", ["--multi"], ABCD,
         [("click", 1), ("key", "ctrl+Down"), ("key", "ctrl+Down"), ("key", "Return")], b"b\n"),
+    row("large-item-written-whole", [], LARGE[0] + b"\n" + LARGE[1] + b"\n",
+        [("key", "Return")], LARGE[0] + b"\n"),
+    row("multi-large-items-written-whole", ["--multi", "-0"], b"\0".join(LARGE),
+        [("key", "shift+Down"), ("key", "shift+Down"), ("key", "Return")],
+        b"".join(t + b"\0" for t in LARGE)),
     row("print-index-sorted", ["--print-index", "--sort"], b"pear\nApple\nbanana\nCherry\n",
         [("key", "Down"), ("key", "Down"), ("key", "Return")], b"3\n"),
     row("multi-print-index-sorted-repeated-texts", ["--multi", "--print-index", "--sort"],
@@ -941,8 +948,8 @@ def summary(out):
 
 
 def output_problems(expected, got_out, version):
-    if isinstance(expected, Pattern):
-        want = summary(expected.bytes())
+    if isinstance(expected, Pattern) or (isinstance(expected, bytes) and len(expected) > 1 << 16):
+        want = summary(expected.bytes() if isinstance(expected, Pattern) else expected)
         return [] if got_out == want else ["stdout %s, expected %s" % (got_out[:200], want)]
     if not re.fullmatch(r"[0-9a-f]*", got_out):
         return ["stdout %s, expected %r" % (got_out, expected)]

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -90,5 +91,67 @@ TEST(ChoiceWriter, AReaderThatGoesAwayIsAnError) {
     reader.join();
     std::signal(SIGPIPE, previous);
 }
+
+// What a choice adds, by kind: the bytes that reach the reader are the pieces in order, each
+// with its terminator, however the writes are cut.
+struct PieceCase {
+    const char* name;
+    char terminator;
+    std::vector<std::string> texts; // views of these, then copies of the same, then positions
+    std::vector<long long> positions;
+};
+[[maybe_unused]] void PrintTo(const PieceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class ChoiceWriterPieces : public ::testing::TestWithParam<PieceCase> {};
+
+TEST_P(ChoiceWriterPieces, ReachTheReaderByteForByte) {
+    const PieceCase& c = GetParam();
+    Pipe p;
+    ASSERT_GE(p.read, 0);
+    std::string expected;
+    ChoiceWriter out(p.write, c.terminator);
+    for (const std::string& t : c.texts) {
+        out.AddView(t);
+        expected += t + c.terminator;
+    }
+    for (const std::string& t : c.texts) {
+        std::string gone = t; // AddText copies: the text may go at once
+        out.AddText(gone);
+        gone.assign(gone.size(), '?');
+        expected += t + c.terminator;
+    }
+    for (const long long n : c.positions) {
+        out.AddPosition(n);
+        expected += std::to_string(n) + c.terminator;
+    }
+    std::string got;
+    std::thread reader([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        got = ReadAll(p.read);
+    });
+    EXPECT_NO_THROW(out.Flush());
+    out.Flush(); // nothing left: writes nothing again
+    close(p.write);
+    p.write = -1;
+    reader.join();
+    EXPECT_EQ(got.size(), expected.size());
+    EXPECT_TRUE(got == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChoiceWriterPieces,
+    ::testing::Values(PieceCase{"OneLargeItem", '\n', {std::string(48 << 20, 'L')}, {}},
+                      PieceCase{"SeveralLargeItemsNulTerminated",
+                                '\0',
+                                {std::string(5 << 20, 'a'), std::string(7 << 20, 'b') + '\n',
+                                 std::string(3 << 20, 'c')},
+                                {}},
+                      PieceCase{"EmptyTextsAndPositions", '\n', {"", "x", ""}, {0, 12, -1}},
+                      // More pieces than one gathered write takes.
+                      PieceCase{"ThousandsOfSmallItems", '\n',
+                                std::vector<std::string>(3000, "item"),
+                                std::vector<long long>(3000, 7)}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

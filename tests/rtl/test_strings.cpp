@@ -781,3 +781,36 @@ TEST(TStringList, PlacedRandomBatchesEqualOneStableSortAndLeaveCopiesAlone) {
 }
 
 } // namespace
+
+namespace {
+
+// Entries taken by row share their texts and carry their values; a row outside the source adds
+// none; a sorted list puts them in their places.
+TEST(TStringList, AddRowsSharesTheChosenEntriesTexts) {
+    const auto source = Batch({"d", "b", "e", "a"}, 10);
+    RecordedList r({"x"});
+    r.list.AddRows(*source, {2, 0});
+    EXPECT_EQ(r.list.Texts(), (std::vector<AnsiString>{"x", "e", "d"}));
+    EXPECT_EQ(DataOf(r.list), (std::vector<TItemData>{0, 12, 10}));
+    EXPECT_EQ(r.list.StringView(1).data(), source->StringView(2).data()); // shared, not copied
+    EXPECT_EQ(r.events, (std::vector<Event>{{TStringsChange::Inserted, 1, 2}}));
+    source->Clear(); // the texts outlive the source
+    EXPECT_EQ(r.list.Strings(2), "d");
+    const auto again = Batch({"d", "b"}, 0);
+    for (const int bad : {-1, 2}) {
+        try {
+            r.list.AddRows(*again, {0, bad});
+            ADD_FAILURE() << "no error for row " << bad;
+        } catch (const EStringListError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "List index out of bounds (" + std::to_string(bad) + ")");
+        }
+    }
+    EXPECT_EQ(r.list.Count(), 3);
+    TStringList sorted;
+    sorted.SetSorted(true);
+    sorted.AddRows(*again, {0, 1});
+    EXPECT_EQ(sorted.Texts(), (std::vector<AnsiString>{"b", "d"}));
+}
+
+} // namespace
