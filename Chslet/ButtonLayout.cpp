@@ -49,6 +49,7 @@ void TSelectForm::ApplyButtonLayout() {
     if (filteredit) filteredit->SetWidth(r.ListWidth);
     SelectList->SetWidth(r.ListWidth);
     SelectList->SetHeight(r.ListHeight);
+    PlacePreviewPane();
     if (r.HideButtons) {
         cancelbtn->SetVisible(false);
         okbtn->SetVisible(false);

@@ -46,8 +46,11 @@ const TClassInfo& TChooselet::StaticClass() {
             .Prop("HighlightMatches", &C::HighlightMatches, &C::SetHighlightMatches)
             .Default(0)
             .Prop("NoMatchText", &C::NoMatchText, &C::SetNoMatchText)
+            .Prop("PreviewPosition", &C::PreviewPosition, &C::SetPreviewPosition)
+            .Default(0)
             .Prop("OnClickItem", &C::OnClickItem, &C::SetOnClickItem)
             .Prop("OnDblClickItem", &C::OnDblClickItem, &C::SetOnDblClickItem)
+            .Prop("OnPreview", &C::OnPreview, &C::SetOnPreview)
             .Build();
     return info;
 }

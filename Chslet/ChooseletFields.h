@@ -63,6 +63,8 @@ struct TChooselet::Fields {
     bool HighlightMatches = false;
     AnsiString NoMatchText;
     bool Reading = false;
+    TPreviewPosition PreviewPosition = ppNone;
+    TPreviewEvent OnPreview;
 };
 
 } // namespace chsl

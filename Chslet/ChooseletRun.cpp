@@ -110,6 +110,7 @@ void TChooselet::BuildForm() {
         const TChooseletAction& a = F->Actions[i];
         form->AddAction(static_cast<int>(i), a.Caption, a.Key, a.Result);
     }
+    if (F->PreviewPosition != ppNone) form->AddPreviewPane(F->PreviewPosition);
     form->ApplyButtonLayout();
     if (F->OnFirstPaint) WatchFirstPaint(*form);
     ++F->BuildCount;

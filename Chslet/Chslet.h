@@ -29,6 +29,10 @@ CHSL_ENUM(TButtonPosition, "bpBottom", "bpRight", "bpNone");
 enum TDialogPosition : uint8_t { fposCenter, fposAbsolute, fposDefault };
 CHSL_ENUM(TDialogPosition, "fposCenter", "fposAbsolute", "fposDefault");
 
+/// Where the preview pane stands (TChooselet::PreviewPosition): none, right of the list, below it.
+enum TPreviewPosition : uint8_t { ppNone, ppRight, ppBottom };
+CHSL_ENUM(TPreviewPosition, "ppNone", "ppRight", "ppBottom");
+
 /// Item events: Sender is the chooser's owner, index the item's position as displayed (in the
 /// whole list: a filter line hides items but changes no index), itemstr its text.
 CHSL_EVENT(TClickItemEvent, TObject* /*Sender*/, int /*index*/, AnsiString /*itemstr*/);
@@ -37,6 +41,9 @@ CHSL_EVENT(TDblClickItemEvent, TObject* /*Sender*/, int /*index*/, AnsiString /*
 /// (index -1 and an empty text without one).
 CHSL_EVENT(TActionEvent, TObject* /*Sender*/, int /*action*/, int /*index*/,
            AnsiString /*itemstr*/);
+
+/// The preview pane asks for the text of the current item (TChooselet::OnPreview).
+CHSL_EVENT(TPreviewEvent, TObject* /*Sender*/, int /*index*/, AnsiString /*itemstr*/);
 
 class TChooselet;
 
@@ -115,6 +122,14 @@ public:
     /// how many items are marked, hidden ones included, as "OK (3)"; the caption alone when
     /// none is. Nothing for any other list, or once the chooser is gone.
     void ShowMarkCount();
+    /// The read-only preview pane beside or below the list (TChooselet::PreviewPosition); the
+    /// list gives it half its room. Named "Preview" for assistive technology.
+    void AddPreviewPane(TPreviewPosition position);
+    /// Shows text in the preview pane if index is still the item it was asked for; a text for
+    /// an item the user has left is dropped. False when it was dropped, or without a pane.
+    bool SetPreviewText(int index, const AnsiString& text);
+    /// The pane's text as given (escapes included); empty without a pane.
+    AnsiString PreviewText() const;
     /// The size grip's square in client coordinates: the bottom-right corner, one scroll bar
     /// wide and one scroll arrow high.
     TRect GripRect();
@@ -146,6 +161,8 @@ private:
     void WidenForActionButtons();
     void PlaceActionButtons(int okLeft, int okTop, int cancelLeft, int cancelTop);
     void KeepFocusOnFilterLine();
+    void PlacePreviewPane();
+    void PreviewTimerTick(TObject* Sender);
     bool Sizeable() const;
     template <class E> void RaiseItemEvent(const E& (TChooselet::*event)() const);
 
@@ -244,6 +261,21 @@ public:
     /// the default, shows nothing there. Stored only when set.
     const AnsiString& NoMatchText() const;
     void SetNoMatchText(const AnsiString& v);
+    /// A pane beside (ppRight) or below (ppBottom) the list that shows a text for the current
+    /// item, monospaced and scrollable, with a terminal's colour escapes as colours. Once the
+    /// current item has rested for 30 ms the window raises OnPreview for it; the host answers
+    /// with SetPreviewText, at once or later (from a command it runs, say). Stored when not
+    /// ppNone.
+    TPreviewPosition PreviewPosition() const;
+    void SetPreviewPosition(TPreviewPosition v);
+    const TPreviewEvent& OnPreview() const;
+    void SetOnPreview(const TPreviewEvent& v);
+    /// The built window's preview pane shows text when index is still the item OnPreview last
+    /// asked for; returns false (showing nothing) for an item the user has left, or without a
+    /// pane. Public, never stored.
+    bool SetPreviewText(int index, const AnsiString& text);
+    /// What the built window's pane shows (as given); empty without one.
+    AnsiString PreviewText() const;
     const TClickItemEvent& OnClickItem() const;
     void SetOnClickItem(const TClickItemEvent& v);
     const TDblClickItemEvent& OnDblClickItem() const;

@@ -6,14 +6,22 @@
 
 #include <vector>
 
+namespace chsl::controls {
+class TTextView;
+}
+
 namespace chsl {
 
 struct TSelectForm::Fields {
     bool EnterActivates = false;
     bool TypedAnswer = false;
-    std::vector<TButton*> ActionButtons; ///< children of the form, in the order added
-    bool ShowFilterCount = false;        ///< the filter line counts the items shown of all
-    bool Reading = false;                ///< and says that more are being read
+    std::vector<TButton*> ActionButtons;    ///< children of the form, in the order added
+    bool ShowFilterCount = false;           ///< the filter line counts the items shown of all
+    bool Reading = false;                   ///< and says that more are being read
+    controls::TTextView* Preview = nullptr; ///< the preview pane, a child of the form
+    TPreviewPosition PreviewPosition = ppNone;
+    int PreviewAsked = -2; ///< the item OnPreview was last raised for (-2: none yet)
+    int PreviewSeen = -2;  ///< the current item at the timer's last tick
 };
 
 } // namespace chsl

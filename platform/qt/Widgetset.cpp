@@ -17,6 +17,7 @@
 #include "qt/ListBoxPeer.h"
 #include "qt/NativeWatch.h"
 #include "qt/PaintContext.h"
+#include "qt/TextViewPeer.h"
 #include "qt/TimerPeer.h"
 
 #include <QAbstractEventDispatcher>
@@ -328,6 +329,7 @@ int QtWidgetset::MessageBox(TWinControl* owner, std::string_view text, std::stri
 void InstallQtWidgetset() {
     static QtWidgetset* const instance = new QtWidgetset; // never destroyed: see TGlobals
     InstallFormAccessibility();
+    SetTextViewPeerMaker(&QtTextViewPeer::Make);
     SetWidgetset(instance);
 }
 
