@@ -54,8 +54,11 @@ void ConfigureChooser(TChooselet& chooser, const PickOptions& o) {
     chooser.SetOkCaption(o.OkCaption);
     chooser.SetCancelCaption(o.CancelCaption);
     chooser.SetButtonPosition(o.Buttons);
-    chooser.SetWidth(o.Width);
-    chooser.SetHeight(o.Height);
+    // A preview needs room: a window of the default size grows.
+    const bool roomy = o.Preview && o.Width == 280 && o.Height == 270;
+    chooser.SetWidth(roomy ? 640 : o.Width);
+    chooser.SetHeight(roomy ? 400 : o.Height);
+    chooser.SetPreviewPosition(o.Preview ? o.PreviewPosition : ppNone);
     chooser.SetSizeable(o.Sizeable);
     chooser.SetToolWindow(o.ToolWindow);
     chooser.SetDialogPosition(o.Position);

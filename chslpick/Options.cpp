@@ -368,6 +368,27 @@ const std::vector<OptionDef>& OptionTable() {
                      throw EUsage("--format=" + std::string(v) + ": " + e.what());
                  }
              }},
+        {.Name = "preview",
+         .Value = "CMD",
+         .Help = "beside the list, the output of the shell command CMD for the current item, "
+                 "with {} the item quoted for the shell, {i} its input position from 0 and "
+                 "{n} from 1 (such as --preview='head -50 {}'); colours shown; a move cancels the "
+                 "command "
+                 "of the item left; at most 256 KiB of output is kept; a window of the default "
+                 "size grows to 640x400",
+         .Default = "no preview",
+         .Apply = [](PickOptions& o, Arg v) { o.Preview = std::string(v); }},
+        {.Name = "preview-position",
+         .Value = "right|bottom",
+         .Help = "where the --preview pane stands",
+         .Default = "right",
+         .Apply =
+             [](PickOptions& o, Arg v) {
+                 if (v != "right" && v != "bottom")
+                     throw EUsage("--preview-position=" + std::string(v) +
+                                  ": expected right or bottom");
+                 o.PreviewPosition = v == "right" ? ppRight : ppBottom;
+             }},
         {.Name = "modeless",
          .Help = "keep the list up, always on top, and write each double-clicked item (or the "
                  "current one on Enter) at once; ends when the window is closed (OK and Cancel "

@@ -50,6 +50,10 @@ struct PickOptions {
     std::optional<AnsiString> Placeholder; // the filter line's hint in place of "Filter"
     TMatchOptions Match;                   // --match, --smart-case, --ignore-accents
 
+    // The preview pane: a command's output for the current item.
+    std::optional<std::string> Preview;
+    TPreviewPosition PreviewPosition = ppRight;
+
     // How chslpick runs.
     bool PrintIndex = false;
     std::optional<ChoiceFormat> Format; // how each chosen item is written; none: its text

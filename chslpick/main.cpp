@@ -8,6 +8,7 @@
 #include "chslpick/ItemStream.h"
 #include "chslpick/Options.h"
 #include "chslpick/PrepareWindowSystem.h"
+#include "chslpick/PreviewRunner.h"
 #include "chslpick/Run.h"
 #include "chslpick/StandardStreams.h"
 #include "qt/QtWidgetset.h"
@@ -67,6 +68,8 @@ int Run(const ClosedStreams& closed, int argc, char** argv) {
     ChoiceWriter out(STDOUT_FILENO, o.NulSeparated ? '\0' : '\n');
     if (const std::optional<int> status = AnswerAtOnce(*chooser, o, out)) return *status;
     if (feed) feed->ShowProgress();
+    const std::unique_ptr<PreviewRunner> preview =
+        o.Preview ? std::make_unique<PreviewRunner>(*chooser, *o.Preview) : nullptr;
     return o.Modeless ? RunModeless(*chooser, o, out, start) : RunModal(*chooser, o, out, start);
 }
 

@@ -129,7 +129,7 @@ def row(name, args, input=None, steps=(), out=b"", status=0, err=None, display=T
 
 
 # Steps that wait seconds for what they check.
-WAITING = ("sleep", "input-read", "title", "hint-as", "hint-not-as")
+WAITING = ("sleep", "input-read", "title", "hint-as", "hint-not-as", "file")
 
 
 BROKEN_PIPE = r"chslpick: cannot write to standard output: Broken pipe"
@@ -574,6 +574,29 @@ ROWS = [
     row("stream-modeless-later-items-double-clicked", ["--modeless"],
         Producer("printf 'a\\nb\\n'; sleep 1; printf 'c\\n'; sleep 30"),
         [("sleep", 4), ("dblclick", 2), ("line", b"c\n"), ("close",)], b"c\n"),
+    # The preview pane: a command per current item, its item quoted, cancelled when left.
+    row("preview-runs-for-the-current-item", ['--preview=printf %s {}-{i} > "$CHSL_E2E_DIR/seen"'],
+        ABCD, [("file", "seen", b"a-0"), ("key", "Down"), ("file", "seen", b"b-1"),
+               ("key", "Return")], b"b\n"),
+    row("preview-hostile-items-are-data",
+        ['--preview=cd "$CHSL_E2E_DIR" && printf %s {} > seen', "--preview-position=bottom"],
+        b"$(touch x)\nit's\n`touch x`;'\\''\n",
+        [("file", "seen", b"$(touch x)"), ("file", "x", None), ("key", "Down"),
+         ("file", "seen", b"it's"), ("key", "Down"), ("file", "seen", b"`touch x`;'\\''"),
+         ("file", "x", None), ("key", "Return")], b"`touch x`;'\\''\n"),
+    row("preview-item-left-is-killed",
+        ['--preview=cd "$CHSL_E2E_DIR" && case {} in a) echo started > a; sleep 2; touch a-ended;; '
+         '*) touch {};; esac'],
+        ABCD, [("file", "a", b"started\n"), ("key", "Down"), ("file", "b", b""), ("sleep", 2.5),
+               ("file", "a-ended", None), ("key", "Return")], b"b\n"),
+    row("preview-endless-and-noisy-commands-leave-the-list-free",
+        ["--preview=case {} in a) yes;; b) sleep 1000;; *) head -c 10000000 /dev/zero;; esac"],
+        ABCD, [("sleep", 0.5), ("key", "Down"), ("sleep", 0.3), ("key", "Down"), ("sleep", 0.5),
+               ("key", "Return")], b"c\n", took=(0, 10)),
+    row("preview-failing-command", ["--preview=echo nope >&2; exit 3"], ABCD,
+        [("sleep", 0.3), ("key", "Down"), ("key", "Return")], b"b\n"),
+    row("preview-position-refused", ["--preview=cat {}", "--preview-position=left"], ABCD,
+        status=2, err=r"chslpick: --preview-position=left: expected right or bottom"),
     # Information.
     row("version", ["--version"], None, out="VERSION", display=False),
     row("help-lists-every-option", ["--help"], None, out="HELP", display=False),
@@ -585,7 +608,7 @@ HELP_OPTIONS = ["--caption", "--title", "--multi", "--sort", "--ok-label", "--ca
                 "--max-input", "--help", "--version", "--select-text", "--timeout",
                 "--filter", "--match", "--smart-case", "--ignore-accents", "--query",
                 "--placeholder", "--print-query", "--select-1", "--exit-0", "--accept-typed",
-                "--format", "--timeout-accepts"]
+                "--format", "--timeout-accepts", "--preview", "--preview-position"]
 
 
 # ---- running one row (inside its display when it needs one)
@@ -891,6 +914,21 @@ def do_step(step, win, prog, problems):
         if same != (kind == "hint-as"):
             problems.append("the filter line's hint %s that of %s"
                             % ("differs from" if kind == "hint-as" else "is", step[1]))
+    elif kind == "file":
+        # A file in the row's own directory ($CHSL_E2E_DIR), such as a --preview command
+        # writes: its bytes within a few seconds, or (None) its absence at this moment.
+        path = os.path.join(prog.scratch, step[1])
+        deadline = time.monotonic() + (0 if step[2] is None else 5)
+        got = None
+        while True:
+            if os.path.exists(path):
+                with open(path, "rb") as f:
+                    got = f.read()
+            if got == step[2] or time.monotonic() >= deadline:
+                break
+            time.sleep(0.05)
+        if got != step[2]:
+            problems.append("file %s holds %r, expected %r" % (step[1], got, step[2]))
     elif kind == "close":
         close_window(win)
     elif kind == "geometry":
@@ -918,7 +956,10 @@ def run_row(binary, r):
         display_env = {"DISPLAY": start_listener(r["listener"])}
     else:  # a row without a window runs as without any display
         display_env = None if r["display"] else {"DISPLAY": None}
+    scratch = tempfile.mkdtemp(prefix="chslpick-e2e-")
+    r = dict(r, env=dict(r["env"], CHSL_E2E_DIR=scratch))
     prog = Program(binary, r, caption, display_env)
+    prog.scratch = scratch
     problems = []
     try:
         if r["steps"]:
@@ -929,6 +970,7 @@ def run_row(binary, r):
         problems.append("step failed: %s" % e)
         prog.proc.kill()
     status, out, err = prog.finish()
+    shutil.rmtree(scratch, ignore_errors=True)
     if r["took"] and not r["took"][0] <= prog.took <= r["took"][1]:
         problems.append("exited after %.2f s, expected %s to %s s" % ((prog.took,) + r["took"]))
     if prog.producer:
