@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the chooser's three button layouts (docs/screenshots/layout-*.png) and of the
-# filter line narrowing a long list (filter-line.png), taken from the real chslpick under Xvfb
+# filter line narrowing a long list (filter-line.png) and of a preview pane showing a command's
+# coloured output (preview.png), taken from the real chslpick under Xvfb
 # with openbox. Usage: scripts/chooser-screenshots.sh [chslpick]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -8,7 +9,8 @@ pick=${1:-}
 if [[ -z $pick ]]; then pick=$("$root/scripts/build.sh" | tail -n 1)/chslpick/chslpick; fi
 out=$root/docs/screenshots
 mkdir -p "$out"
-export PICK=$pick OUT=$out
+export PICK=$pick OUT=$out ROOT=$root
+export PREVIEW_CMD="grep -n --color=always -E 'Preview|\$' {}"
 "$root/tests/xvfb/with-xvfb.sh" -- bash -c '
 set -euo pipefail
 cars="BMW Audi Mercedes Volvo Renault Chrysler Ferrari Lamborghini Porsche VW Peugoet Opel"
@@ -34,5 +36,16 @@ xdotool type --delay 60 "py 3"
 sleep 0.5
 import -frame -window "$win" "$OUT/filter-line.png"
 kill "$pid"; wait "$pid" 2>/dev/null || true
+# The preview pane: the sources of the chooser, each shown by grep with its matches coloured.
+cd "$ROOT"
+ls Chslet/*.cpp | "$PICK" --caption="Preview" --title="Sources" --filter \
+    --preview="$PREVIEW_CMD" >/dev/null &
+pid=$!
+win=$(xdotool search --sync --onlyvisible --name "^Preview\$" | head -n 1)
+xdotool windowactivate --sync "$win"
+xdotool type --delay 60 "pre"
+sleep 1
+import -frame -window "$win" "$OUT/preview.png"
+kill "$pid"; wait "$pid" 2>/dev/null || true
 '
-ls "$out"/layout-*.png "$out"/filter-line.png
+ls "$out"/layout-*.png "$out"/filter-line.png "$out"/preview.png
