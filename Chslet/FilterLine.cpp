@@ -12,6 +12,10 @@ namespace {
 // The line's hint, shown while it is empty, and its accessible name.
 constexpr const char* kFilterHint = "Filter";
 
+// A filter text the match mode cannot use (a regular expression that does not compile) says
+// so in the line whether or not the count is shown: its empty list is no "nothing matched".
+constexpr const char* kBadPattern = "Bad pattern";
+
 // "12/1113": shown of all, as terse as a line's end allows and the same in every locale;
 // while more is read, "Reading… 12/1113".
 AnsiString CountText(int shown, int total, bool reading) {
@@ -53,6 +57,7 @@ void TSelectForm::FilterEditChange(TObject*) {
 
 void TSelectForm::UpdateFilterCount() {
     if (!filteredit) return;
+    if (!SelectList->FilterInvalid().empty()) return filteredit->SetInfoText(kBadPattern);
     filteredit->SetInfoText(F->ShowFilterCount ? CountText(SelectList->ViewCount(),
                                                            SelectList->Items()->Count(), F->Reading)
                                                : AnsiString());

@@ -102,6 +102,24 @@ TEST(FilterCount, FollowsTypingStreamedItemsAndReading) {
     h.chooser->Hide();
 }
 
+// A regular expression that does not compile shows as such, with the count or without it, and
+// matches nothing; the next key that mends it brings the count back.
+TEST(FilterCount, ABadPatternSaysSoInTheLine) {
+    for (const bool counted : {true, false}) {
+        SCOPED_TRACE(counted ? "with the count" : "without it");
+        Host h;
+        h.chooser->SetShowFilterCount(counted);
+        h.chooser->SetMatchMode(mmRegex);
+        TSelectForm& f = h.Shown();
+        Type(f, "(Au");
+        EXPECT_EQ(f.filteredit->InfoText(), "Bad pattern");
+        EXPECT_EQ(f.SelectList->ViewCount(), 0);
+        Type(f, ")");
+        EXPECT_EQ(f.filteredit->InfoText(), counted ? "2/7" : "");
+        h.chooser->Hide();
+    }
+}
+
 TEST(FilterCount, OffByDefaultTheLineIsAsBefore) {
     Host h;
     TSelectForm& f = h.Shown();
