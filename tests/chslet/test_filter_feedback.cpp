@@ -29,20 +29,6 @@ struct Host : ChooserHost {
     explicit Host(const Texts& items = kCars) : ChooserHost(items) { chooser->SetShowFilter(true); }
 };
 
-void Type(TForm& form, const char* text) {
-    for (const char* c = text; *c; ++c)
-        QTest::keyClick(WindowOf(form), *c);
-    Pump();
-}
-
-QLineEdit* FilterLine(TSelectForm& f) {
-    return qobject_cast<QLineEdit*>(WidgetOf(f.filteredit));
-}
-
-QAbstractItemView* View(TSelectForm& f) {
-    return ChooserList(WidgetOf(&f));
-}
-
 QString Description(QObject* o) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
     return a ? a->text(QAccessible::Description) : QString("(not accessible)");

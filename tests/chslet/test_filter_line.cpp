@@ -22,23 +22,9 @@ struct Host : ChooserHost {
     explicit Host(const Texts& items = kCars) : ChooserHost(items) { chooser->SetShowFilter(true); }
 };
 
-void Type(TForm& form, const char* text) {
-    for (const char* c = text; *c; ++c)
-        QTest::keyClick(WindowOf(form), *c);
-    Pump();
-}
-
 // The texts the window's list shows, in order.
 QStringList Shown(TSelectForm& f) {
     return RowsShown(ChooserList(WidgetOf(&f)));
-}
-
-QAbstractItemView* View(TSelectForm& f) {
-    return ChooserList(WidgetOf(&f));
-}
-
-QLineEdit* FilterLine(TSelectForm& f) {
-    return qobject_cast<QLineEdit*>(WidgetOf(f.filteredit));
 }
 
 // ---- typing, keys and results

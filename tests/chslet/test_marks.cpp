@@ -44,14 +44,6 @@ struct Keys {
     }
 };
 
-QAbstractItemView* View(TSelectForm& f) {
-    return ChooserList(WidgetOf(&f));
-}
-
-QLineEdit* FilterLine(TSelectForm& f) {
-    return qobject_cast<QLineEdit*>(WidgetOf(f.filteredit));
-}
-
 // The rows of the view that show a check mark, by the model's check state.
 std::vector<int> CheckedRows(QAbstractItemView* view) {
     std::vector<int> rows;

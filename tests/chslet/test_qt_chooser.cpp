@@ -71,16 +71,6 @@ void CallWith(const std::function<void()>& call, const std::vector<Act>& acts) {
     EXPECT_EQ(next, acts.size()) << "not every chooser came up";
 }
 
-QAbstractItemView* View(TSelectForm& f) {
-    return ChooserList(WidgetOf(&f));
-}
-
-void Type(TSelectForm& f, const char* text) {
-    for (const char* c = text; *c; ++c)
-        QTest::keyClick(WindowOf(f), *c);
-    Pump();
-}
-
 // A Qt program's window with one button, shown.
 class QtChooserTest : public WindowTest {
 protected:

@@ -16,12 +16,6 @@ using Texts = std::vector<AnsiString>;
 
 const Texts kFruit{"apple", "banana", "cherry"};
 
-void Type(TForm& form, const char* text) {
-    for (const char* c = text; *c; ++c)
-        QTest::keyClick(WindowOf(form), *c);
-    Pump();
-}
-
 struct TypedRow {
     const char* name;
     bool acceptTyped;

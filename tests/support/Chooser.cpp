@@ -26,6 +26,20 @@ TSelectForm& ChooserHost::Shown() {
     return f;
 }
 
+QAbstractItemView* View(TSelectForm& f) {
+    return ChooserList(WidgetOf(&f));
+}
+
+QLineEdit* FilterLine(TSelectForm& f) {
+    return qobject_cast<QLineEdit*>(WidgetOf(f.filteredit));
+}
+
+void Type(TForm& form, const char* text) {
+    for (const char* c = text; *c; ++c)
+        QTest::keyClick(WindowOf(form), *c);
+    Pump();
+}
+
 int ExecuteWith(TChooselet& chooser, const std::function<void(TSelectForm&)>& act) {
     int result = mrNone;
     WithModalWindow([&chooser] { return WidgetOf(chooser.FormInstance()); },

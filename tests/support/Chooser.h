@@ -5,6 +5,7 @@
 #include "Chslet/Chslet.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <functional>
@@ -31,6 +32,11 @@ int ExecuteWith(TChooselet& chooser, const std::function<void(TSelectForm&)>& ac
 
 // The list view of a selection window, found by its name as a user's tool would.
 QAbstractItemView* ChooserList(QWidget* window);
+QAbstractItemView* View(TSelectForm& f);
+// The selection window's filter line (ShowFilter), or null.
+QLineEdit* FilterLine(TSelectForm& f);
+// Types text into the window, a key a character, as a user does.
+void Type(TForm& form, const char* text);
 
 // Records the item events a chooser raises.
 class TEventLog : public TObject {
