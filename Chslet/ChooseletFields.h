@@ -65,6 +65,10 @@ struct TChooselet::Fields {
     bool Reading = false;
     TPreviewPosition PreviewPosition = ppNone;
     TPreviewEvent OnPreview;
+    std::unique_ptr<TStringList> Columns = std::make_unique<TStringList>();
+    int FieldDelimiter = '\t';
+    AnsiString ShownFields;
+    AnsiString MatchFields;
 };
 
 } // namespace chsl

@@ -68,6 +68,10 @@ void TChooselet::BuildForm() {
     list.SetMultiSelect(F->MultiSel);
     list.SetCheckMarks(F->MultiSel && F->ShowFilter); // marking from the filter line's keys
     list.SetSorted(F->Sort);
+    list.SetFieldDelimiter(F->FieldDelimiter);
+    list.SetShownFields(F->ShownFields);
+    list.SetMatchFields(F->MatchFields);
+    list.SetColumns(F->Columns.get());
 
     // The second item first, then the real start. The first assignment looks redundant but is
     // kept: with an ItemIndex the list does not hold, or in a multi-selection list, what the

@@ -276,6 +276,22 @@ public:
     bool SetPreviewText(int index, const AnsiString& text);
     /// What the built window's pane shows (as given); empty without one.
     AnsiString PreviewText() const;
+    /// Columns (TListBox::Columns and its companions): each item is split into fields at
+    /// FieldDelimiter (a code point, a tab by default) and shown in columns under the titles of
+    /// Columns; ShownFields ("2,3") chooses the fields shown, MatchFields those the filter
+    /// looks at (empty: all of each). Results and item events still name whole items
+    /// (FieldOf takes a field of one). Each stored only when set.
+    TStringList* Columns() const;
+    void SetColumns(const TStrings* titles); ///< copies; null is ignored
+    int FieldDelimiter() const;
+    void SetFieldDelimiter(int v); ///< not a character (TListBox's rule): ignored
+    const AnsiString& ShownFields() const;
+    void SetShownFields(const AnsiString& v); ///< not a list of fields: ignored
+    const AnsiString& MatchFields() const;
+    void SetMatchFields(const AnsiString& v); ///< not a list of fields: ignored
+    /// Field n (from 1) of item, its fields separated by delimiter; empty for a field the item
+    /// does not have.
+    static AnsiString FieldOf(std::string_view item, int n, int delimiter = '\t');
     const TClickItemEvent& OnClickItem() const;
     void SetOnClickItem(const TClickItemEvent& v);
     const TDblClickItemEvent& OnDblClickItem() const;

@@ -1,4 +1,5 @@
 #include "controls/ListBoxPlaces.h"
+#include "controls/ListColumns.h"
 #include "controls/Published.h"
 #include "controls/StdCtrls.h"
 #include "rtl/Exceptions.h"
@@ -18,6 +19,7 @@ struct TListBox::Fields {
     bool CheckMarks = false;
     bool HighlightMatches = false;
     AnsiString NoMatchText;
+    std::unique_ptr<TColumnState> Columns;
 };
 
 // The list box's items. Every change updates the list box's own bookkeeping (current item,
@@ -163,19 +165,25 @@ const TClassInfo& TListBox::StaticClass() {
     b.Creatable();
     static const TClassInfo info =
         PublishBounds(b)
+            .Prop("Columns", &TListBox::Columns, &TListBox::Columns)
             .Prop("Enabled", &TControl::Enabled, &TControl::SetEnabled)
             .Prop("ExtendedSelect", &TListBox::ExtendedSelect, &TListBox::SetExtendedSelect)
+            .Prop("FieldDelimiter", &TListBox::FieldDelimiter, &TListBox::SetFieldDelimiter)
+            .Default('\t')
             .Prop("Font", &TControl::Font, &TControl::Font)
             .Prop("HighlightMatches", &TListBox::HighlightMatches, &TListBox::SetHighlightMatches)
+            .Default(0)
             .Prop("IgnoreAccents", &TListBox::IgnoreAccents, &TListBox::SetIgnoreAccents)
             .Default(0)
             .Prop("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight)
             .Prop("Items", &TListBox::Items, &TListBox::Items)
             .Prop("MatchMode", &TListBox::MatchMode, &TListBox::SetMatchMode)
             .Default(static_cast<int64_t>(mmWords))
+            .Prop("MatchFields", &TListBox::MatchFields, &TListBox::SetMatchFields)
             .Prop("MultiSelect", &TListBox::MultiSelect, &TListBox::SetMultiSelect)
             .Prop("NoMatchText", &TListBox::NoMatchText, &TListBox::SetNoMatchText)
             .Prop("ParentFont", &TControl::ParentFont, &TControl::SetParentFont)
+            .Prop("ShownFields", &TListBox::ShownFields, &TListBox::SetShownFields)
             .Prop("SmartCase", &TListBox::SmartCase, &TListBox::SetSmartCase)
             .Default(0)
             .Prop("Sorted", &TListBox::Sorted, &TListBox::SetSorted)
@@ -191,6 +199,8 @@ TListBox::TListBox(TComponent* owner)
     : TWinControl(owner), FItems(std::make_unique<TListBoxStrings>(*this)),
       F(std::make_unique<Fields>()) {
     FItems->SetOnChange([this](const TStringsChange& c) { ItemsAnnounced(c); });
+    F->Columns = std::make_unique<TColumnState>();
+    F->Columns->Titles.SetOnChange([this](const TStringsChange&) { SyncPeer(TPeerSync::View); });
     SetTabStopDefault(true);
     SetBounds(0, 0, 121, 97);
 }
@@ -217,6 +227,10 @@ void TListBox::SetItems(const TStrings* items) {
 
 void TListBox::Clear() {
     FItems->Clear();
+}
+
+TListBox::TColumnState& TListBox::ColumnState() const {
+    return *F->Columns;
 }
 
 TListBoxPeer* TListBox::ListPeer() const {
@@ -378,10 +392,18 @@ void TListBox::SetFilter(const AnsiString& text) {
 
 void TListBox::ApplyFilter() {
     const bool wasAll = F->Filter.ShowsAll();
-    F->Filter.Apply(FItems->List(), F->FilterText, F->Match);
+    F->Filter.Apply(FItems->List(),
+                    FieldMatcher(MakeMatcher(F->FilterText, F->Match), ColumnState().Match,
+                                 ColumnState().DelimiterBytes));
     if (wasAll && F->Filter.ShowsAll()) return; // the view did not change
     KeepCurrentShown();
     SyncPeer(TPeerSync::View);
+}
+
+// The same filter text over other texts (the fields it looks at changed).
+void TListBox::Refilter() {
+    F->Filter.Invalidate();
+    ApplyFilter();
 }
 
 TMatchMode TListBox::MatchMode() const {

@@ -11,6 +11,8 @@
 #include "rtl/Strings.h"
 
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace chsl::rtl {
@@ -126,6 +128,31 @@ public:
     /// MultiSelect with CheckMarks: the list marks as CheckMarks says.
     bool Marking() const { return FMultiSelect && CheckMarks(); }
 
+    /// Columns (off by default): with titles in Columns, or a ShownFields list, each item is
+    /// split into fields at FieldDelimiter and shown in aligned columns, under a header of the
+    /// titles when one is not empty. Column k shows field ShownFields[k] (from 1), or without
+    /// that list field k+1, the last column then the rest of the item; a missing field shows
+    /// empty. Items, their order (Sorted compares whole items), the filter and the results stay
+    /// the whole items'.
+    TStrings* Columns() const;
+    void SetColumns(const TStrings* titles); ///< copies; null is ignored
+    /// The character between fields, as its code point (a tab, 9, by default); values outside
+    /// 1..0x10FFFF and the surrogates are ignored.
+    int FieldDelimiter() const;
+    void SetFieldDelimiter(int v);
+    /// The fields shown, such as "2,3" (ParseFieldList); empty: from the first on. A text that
+    /// is not such a list is ignored.
+    const AnsiString& ShownFields() const;
+    void SetShownFields(const AnsiString& v);
+    /// The fields the filter looks at, as ShownFields; empty: the whole item.
+    const AnsiString& MatchFields() const;
+    void SetMatchFields(const AnsiString& v);
+    bool Columned() const;   ///< titles or shown fields given
+    int ColumnCount() const; ///< columns shown; 0 while not Columned
+    /// The text of an item shown in column k (0..ColumnCount()-1), as a view into the item;
+    /// empty outside the items and columns.
+    std::string_view ColumnText(int item, int column) const;
+
     /// The filtered view. The list shows the items that Filter selects in MatchMode: by default
     /// those whose texts hold every space-separated word of Filter (letters without case, by
     /// Unicode's simple case folding; bytes that are not UTF-8 as they are), in the items'
@@ -201,6 +228,9 @@ private:
     void KeepCurrentShown();
     void ApplyFilter(); ///< the filter of Filter and the match options, applied anew
     TListBoxPeer* ListPeer() const;
+    void Refilter();     ///< the filter looks at every item again (ListColumns.cpp)
+    struct TColumnState; ///< the columns' settings (controls/ListColumns.h)
+    TColumnState& ColumnState() const;
 
     std::unique_ptr<TListBoxStrings> FItems;
     std::vector<unsigned char> FSelected; ///< MultiSelect only; one flag per item
@@ -212,6 +242,15 @@ private:
     struct Fields; ///< the filtered view and what comes beyond the fields above (ListBox.cpp)
     const std::unique_ptr<Fields> F;
 };
+
+/// Field n (from 1) of an item whose fields are separated by the character delimiter (a code
+/// point, a tab by default), as a view into item; empty when the item has fewer fields.
+CHSL_API std::string_view ItemField(std::string_view item, int n, int delimiter = '\t');
+/// Whether c may separate fields: a character (1..0x10FFFF, not a surrogate).
+CHSL_API bool IsFieldDelimiter(int c);
+/// A list of fields from 1, such as "2,3" or "1,3-5": numbers and ranges separated by commas,
+/// each from 1 to 4096. Nothing when the text is not such a list; an empty list for "".
+CHSL_API std::optional<std::vector<int>> ParseFieldList(std::string_view text);
 
 /// A line of text for the user to edit. Text is the model's: setting it from code raises no
 /// notification; each edit by the user updates Text first, then raises OnChange. With a

@@ -4,6 +4,7 @@
 #include "qt/Convert.h"
 #include "qt/Dispatch.h"
 #include "qt/FilterFeedback.h"
+#include "qt/ListColumns.h"
 #include "qt/ListModel.h"
 #include "qt/MarkKeys.h"
 
@@ -31,7 +32,10 @@ QtListBoxPeer::QtListBoxPeer(TListBox& box, QWidget* parent)
     MirrorChildCommon(*this, box);
     PushMode();
     SyncNoMatch();
+    SyncListColumns(*this, box, FColumns);
 }
+
+QtListBoxPeer::~QtListBoxPeer() = default;
 
 // ---- pushing the model's state (no signal reaches the model back)
 
@@ -97,6 +101,7 @@ void QtListBoxPeer::PushAll() {
         const QSignalBlocker block(selectionModel());
         FModel->Reload();
     }
+    SyncListColumns(*this, *FBox, FColumns);
     PushMode();
 }
 
@@ -195,6 +200,7 @@ void QtListBoxPeer::Invalidate(const TRect* rect) {
 
 void QtListBoxPeer::Destroy() {
     FBox = nullptr;
+    FColumns.reset(); // it reads the list box
     if (!QtDispatch::ShuttingDown()) {
         const QSignalBlocker block(selectionModel());
         FModel->Detach();

@@ -23,15 +23,21 @@
 #include "qt/UniformListView.h"
 #include "rtl/Namespaces.h"
 
+#include <memory>
+
 namespace chsl::qt {
 
 class QtListModel;
+class QtListColumns;
 
 class QtListBoxPeer : public QtUniformListView, public TListBoxPeer, public TListBoxPlacesPeer {
     Q_OBJECT
 public:
     QtListBoxPeer(TListBox& box, QWidget* parent);
+    ~QtListBoxPeer() override;
     QtListModel* Adapter() const { return FModel; }
+    QtListColumns* Columns() const { return FColumns.get(); } ///< null while not Columned
+    void SetHeaderRoom(int height) { setViewportMargins(0, height, 0, 0); } ///< above the rows
 
     void Sync(TPeerSync what) override;
     void Invalidate(const TRect* rect) override;
@@ -81,6 +87,7 @@ private:
     bool FPressNotified = false;
     bool FInFocusIn = false;
     bool FScrollOnShow = false; // the current item was set while the view was hidden
+    std::unique_ptr<QtListColumns> FColumns;
 };
 
 } // namespace chsl::qt

@@ -296,3 +296,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LayoutRow>& i) { return i.param.name; });
 
 } // namespace
+
+// The columns' settings are stored only when set, and handed to the list of a built window.
+TEST(ChooseletColumns, StoredOnlyWhenSetAndReadBack) {
+    TComponent owner(nullptr);
+    owner.SetName("Host");
+    auto* c = new TChooselet(&owner);
+    c->SetName("Chooselet1");
+    const AnsiString plain = WriteComponent(owner);
+    for (const char* absent : {"Columns", "FieldDelimiter", "ShownFields", "MatchFields"})
+        EXPECT_EQ(plain.find(absent), AnsiString::npos) << absent << " in\n" << plain;
+    c->Columns()->SetTexts({"Name", "Size"});
+    c->SetFieldDelimiter(0x2502);
+    c->SetShownFields("2,3");
+    c->SetMatchFields("2");
+    c->SetShownFields("2,");
+    c->SetMatchFields("x");
+    c->SetFieldDelimiter(0);
+    TComponent again(nullptr);
+    auto* copy = dynamic_cast<TChooselet*>(ReadNewComponent(WriteComponent(*c), &again));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Columns()->Texts(), (std::vector<AnsiString>{"Name", "Size"}));
+    EXPECT_EQ(copy->FieldDelimiter(), 0x2502);
+    EXPECT_EQ(copy->ShownFields(), "2,3") << "a bad list is ignored";
+    EXPECT_EQ(copy->MatchFields(), "2");
+    copy->BuildForm();
+    const TListBox& list = *copy->FormInstance()->SelectList;
+    EXPECT_EQ(list.Columns()->Texts(), copy->Columns()->Texts());
+    EXPECT_EQ(list.FieldDelimiter(), 0x2502);
+    EXPECT_EQ(list.ShownFields(), "2,3");
+    EXPECT_EQ(list.MatchFields(), "2");
+}
+
+TEST(ChooseletColumns, FieldOfAWholeItem) {
+    EXPECT_EQ(TChooselet::FieldOf("7\tBob\tstaff", 2), "Bob");
+    EXPECT_EQ(TChooselet::FieldOf("7\tBob\tstaff", 4), "");
+    EXPECT_EQ(TChooselet::FieldOf("a,b", 2, ','), "b");
+}
