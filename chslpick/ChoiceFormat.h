@@ -4,6 +4,7 @@
 // stand for a tab, a newline, a backslash and braces. The typed text (--accept-typed) has no
 // position: {i} is -1 and {n} 0 for it.
 
+#include "Chslet/Chslet.h"
 #include "chslpick/ChoiceWriter.h"
 
 #include <stdexcept>
@@ -26,12 +27,22 @@ public:
     // {i} alone, what --print-index writes.
     static ChoiceFormat Position();
 
+    // The same format with field n (from 1) of each chosen item in place of its text (the
+    // fields separated by delimiter); 0: the whole text. The typed text stays whole.
+    ChoiceFormat OfField(int n, int delimiter) const {
+        ChoiceFormat f = *this;
+        f.FField = n;
+        f.FDelimiter = delimiter;
+        return f;
+    }
+
     // One chosen item as the format lays it out (position -1: the typed text).
     std::string Expand(std::string_view text, long long position, std::string_view query) const;
     // Adds it to out; the text alone or the position alone without a copy (the text alone is
     // written from where it lies: it stays as it is until out's Flush).
     void Add(ChoiceWriter& out, std::string_view text, long long position,
              std::string_view query) const {
+        if (FField > 0 && position >= 0) text = ItemField(text, FField, FDelimiter);
         if (Only(Kind::Text)) return out.AddView(text);
         if (Only(Kind::Position)) return out.AddPosition(position);
         out.AddText(Expand(text, position, query));
@@ -47,4 +58,6 @@ private:
     bool Only(Kind k) const { return FPieces.size() == 1 && FPieces[0].What == k; }
 
     std::vector<Piece> FPieces;
+    int FField = 0;
+    int FDelimiter = '\t';
 };

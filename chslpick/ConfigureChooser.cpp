@@ -70,6 +70,13 @@ void ConfigureChooser(TChooselet& chooser, const PickOptions& o) {
     chooser.ClearActions();
     for (const PickAction& a : o.Actions) // the status is the modal result
         chooser.AddAction(a.Label, a.Key, a.Status);
+    TStringList titles;
+    for (const AnsiString& t : o.Columns)
+        titles.Add(t);
+    chooser.SetColumns(&titles);
+    chooser.SetFieldDelimiter(o.Delimiter);
+    chooser.SetShownFields(o.WithFields);
+    chooser.SetMatchFields(o.MatchFields);
     // The filter line.
     chooser.SetShowFilter(o.ShowFilter);
     chooser.SetMatchMode(o.Match.Mode);

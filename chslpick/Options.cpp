@@ -172,6 +172,37 @@ TMatchMode ParseMatch(std::string_view v) {
     throw EUsage("--match=" + std::string(v) + ": expected " + BuiltMatchNames(", ", " or "));
 }
 
+// The character of --delimiter: one UTF-8 character, or \t for a tab.
+int ParseDelimiter(std::string_view v) {
+    if (v == "\\t") return '\t';
+    const auto byte = [&v](size_t k) { return static_cast<unsigned char>(v[k]); };
+    const unsigned lead = v.empty() ? 0u : byte(0);
+    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    bool valid = v.size() == length && (lead < 0x80 || (lead >= 0xC2 && lead <= 0xF4));
+    int c = static_cast<int>(length == 1 ? lead : lead & (0x7Fu >> length));
+    for (size_t k = 1; valid && k < length; ++k) {
+        valid = (byte(k) & 0xC0) == 0x80;
+        c = (c << 6) | (byte(k) & 0x3F);
+    }
+    const int least[] = {0, 0, 0x80, 0x800, 0x10000}; // shorter forms are not UTF-8
+    if (!valid || c < least[length] || !IsFieldDelimiter(c))
+        throw EUsage("--delimiter=" + std::string(v) + ": must be one character (\\t for a tab)");
+    return c;
+}
+
+// A list of fields as --with-fields and --match-fields take it.
+AnsiString FieldList(std::string_view option, std::string_view v) {
+    if (v.empty() || !ParseFieldList(v))
+        throw EUsage(std::string(option) + "=" + std::string(v) +
+                     ": expected fields from 1 separated by commas, such as 2,3 or 1,3-5");
+    return AnsiString(v);
+}
+
+int ParsePrintField(std::string_view option, std::string_view v) {
+    if (v == "all" || v == "ALL") return 0;
+    return ParseInt(option, v, 1, 4096, "must be a field from 1 to 4096, or all");
+}
+
 // One option: how it is written, what --help says of it, and what it does. --help lists the
 // options in the table's order, each as "--name=VALUE" (or "-S, --name") and its text,
 // wrapped, with the default in brackets and then the note.
@@ -262,6 +293,41 @@ const std::vector<OptionDef>& OptionTable() {
          .Help = "kept for older scripts: a double-click confirms anyway",
          .Default = "on",
          .Apply = [](PickOptions&, Arg) {}}, // what a double-click does anyway
+        {.Name = "column",
+         .Value = "TITLE",
+         .Help = "show the items in columns, split into fields at the --delimiter, with TITLE "
+                 "over the next column (repeatable); the last column shows the rest of each "
+                 "item; drag a title's edge to resize its column",
+         .Default = "one column",
+         .Apply = [](PickOptions& o, Arg v) { o.Columns.emplace_back(v); }},
+        {.Name = "delimiter",
+         .Value = "C",
+         .Help = "the character between an item's fields (\\t: a tab)",
+         .Default = "tab",
+         .Apply = [](PickOptions& o, Arg v) { o.Delimiter = ParseDelimiter(v); }},
+        {.Name = "with-fields",
+         .Value = "LIST",
+         .Help = "show only these fields, one column each, such as 2,3 or 1,3-5 (from 1)",
+         .Default = "all",
+         .Apply = [](PickOptions& o, Arg v) { o.WithFields = FieldList("--with-fields", v); }},
+        {.Name = "match-fields",
+         .Value = "LIST",
+         .Help = "the filter looks at these fields only, as --with-fields",
+         .Default = "the whole item",
+         .Apply = [](PickOptions& o, Arg v) { o.MatchFields = FieldList("--match-fields", v); }},
+        {.Name = "print-field",
+         .Value = "N|all",
+         .Help = "write field N of each chosen item instead of the whole item (all: the whole "
+                 "item, its fields as they came); with --format, {s} is that field",
+         .Default = "all",
+         .Apply = [](PickOptions& o,
+                     Arg v) { o.PrintField = ParsePrintField("--print-field", v); }},
+        {.Name = "print-column",
+         .Value = "N|all",
+         .Help = "the same as --print-field",
+         .Default = "all",
+         .Apply = [](PickOptions& o,
+                     Arg v) { o.PrintField = ParsePrintField("--print-column", v); }},
         {.Name = "filter",
          .Help = "show a filter line above the list: typing narrows the list to the items "
                  "holding every space-separated word (letters without case, in every script); Up, "
@@ -466,6 +532,8 @@ void CheckCombination(const PickOptions& o) {
         throw EUsage("--select and --select-text name the item to start on: give one of them");
     if (o.PrintIndex && o.Format)
         throw EUsage("--print-index and --format both say what is written: give one of them");
+    if (o.PrintIndex && o.PrintField > 0)
+        throw EUsage("--print-index and --print-field both say what is written: give one of them");
     if (o.TimeoutAccepts && !o.TimeoutMs) throw EUsage("--timeout-accepts needs a --timeout");
     if (o.AcceptTyped && o.Modeless)
         throw EUsage("--accept-typed needs a modal choice: --modeless writes only the items "

@@ -42,6 +42,11 @@ struct PickOptions {
     TDialogPosition Position = fposCenter;
     int Left = 0, Top = 0;   // under fposAbsolute
     std::vector<int> Select; // input positions: the first is started on, all marked (--multi)
+    // Columns: titles, the character between fields, the fields shown and matched ("2,3").
+    std::vector<AnsiString> Columns;
+    int Delimiter = '\t';
+    AnsiString WithFields, MatchFields;
+    int PrintField = 0; // the field of each chosen item written; 0: the whole item
 
     // The filter line.
     bool ShowFilter = false;               // --filter, and implied by --query
@@ -75,7 +80,10 @@ struct PickOptions {
 
     // How each chosen item is written: --format, else its position or its text.
     ChoiceFormat Output() const {
-        return Format ? *Format : PrintIndex ? ChoiceFormat::Position() : ChoiceFormat();
+        const ChoiceFormat f = Format       ? *Format
+                               : PrintIndex ? ChoiceFormat::Position()
+                                            : ChoiceFormat();
+        return f.OfField(PrintField, Delimiter);
     }
     // The input ends before the window: the options look at all of it.
     bool WaitsForTheEnd() const { return SelectOne || ExitZero; }

@@ -138,6 +138,7 @@ NO_DISPLAY = r"chslpick: no display \(cannot open X display '%s': %s\)"
 
 ABCD = b"a\nb\nc\nd\n"
 FRUIT = b"apple\nbanana\ncherry\navocado\n"
+COLS = b"1\tapple\tred\n2\tbanana\tyellow\n3\tred currant\tred\n"
 FILES = b"a.cpp\nb.h\nc.cpp\nd.cpp\ne.h\nf.cpp\ng.cpp\nh.txt\n"
 NOOT = b"aap\nnooty\nmies\nnoot\nnt-x\n"
 # Items many times what a pipe holds: the choice is written in several writes.
@@ -598,6 +599,32 @@ ROWS = [
     row("preview-position-refused", ["--preview=cat {}", "--preview-position=left"], ABCD,
         status=2, err=r"chslpick: --preview-position=left: expected right or bottom"),
     # Information.
+    # Columns: fields shown under titles, matched and written; results are whole items.
+    row("columns-enter-writes-the-whole-item", ["--column=Id", "--column=Fruit"], COLS,
+        [("key", "Down"), ("key", "Return")], b"2\tbanana\tyellow\n"),
+    row("columns-print-field", ["--column=Id", "--column=Fruit", "--print-field=2"], COLS,
+        [("key", "Down"), ("key", "Return")], b"banana\n"),
+    row("columns-print-column-all-as-zenity-spells-it", ["--column=A", "--print-column=ALL"],
+        COLS, [("key", "Return")], b"1\tapple\tred\n"),
+    row("columns-match-fields-filter", ["--column=Id", "--column=Fruit", "--match-fields=2",
+                                        "--filter"], COLS,
+        [("type", "red"), ("key", "Return")], b"3\tred currant\tred\n"),
+    row("columns-with-fields-multi-print-field", ["--column=Fruit", "--with-fields=2", "--multi",
+                                                  "--print-field=1"], COLS,
+        [("key", "shift+Down"), ("key", "Return")], b"1\n2\n"),
+    row("columns-delimiter-and-missing-field", ["--delimiter=,", "--column=A", "--column=B",
+                                                "--print-field=2"], b"x,1\nonly\n",
+        [("key", "Down"), ("key", "Return")], b"\n"),
+    row("columns-odd-bytes-kept", ["--column=A", "--column=B"],
+        b"\xff\x01\tb\x7f\tc\td\n", [("key", "Return")], b"\xff\x01\tb\x7f\tc\td\n"),
+    row("columns-format-field", ["--column=A", "--print-field=3", "--format={n}:{s}"], COLS,
+        [("key", "End"), ("key", "Return")], b"3:red\n"),
+    row("columns-bad-delimiter-refused", ["--delimiter=ab"], COLS, status=2,
+        err=r"chslpick: --delimiter=ab: must be one character.*", display=False),
+    row("columns-bad-field-list-refused", ["--with-fields=0,2"], COLS, status=2,
+        err=r"chslpick: --with-fields=0,2: expected fields from 1.*", display=False),
+    row("columns-print-field-with-print-index-refused", ["--print-field=2", "--print-index"],
+        COLS, status=2, err=r"chslpick: --print-index and --print-field .*", display=False),
     row("version", ["--version"], None, out="VERSION", display=False),
     row("help-lists-every-option", ["--help"], None, out="HELP", display=False),
 ]
@@ -608,7 +635,9 @@ HELP_OPTIONS = ["--caption", "--title", "--multi", "--sort", "--ok-label", "--ca
                 "--max-input", "--help", "--version", "--select-text", "--timeout",
                 "--filter", "--match", "--smart-case", "--ignore-accents", "--query",
                 "--placeholder", "--print-query", "--select-1", "--exit-0", "--accept-typed",
-                "--format", "--timeout-accepts", "--preview", "--preview-position"]
+                "--format", "--timeout-accepts", "--preview", "--preview-position", "--column",
+                "--delimiter", "--with-fields", "--match-fields", "--print-field",
+                "--print-column"]
 
 
 # ---- running one row (inside its display when it needs one)

@@ -153,6 +153,28 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"FormatOfTheTypedText",
                  {"--format={i}:{n}:{s}:{q}"},
                  [](auto& o) { EXPECT_EQ(Written(o, "typed", -1, "typed"), "-1:0:typed:typed\n"); }},
+        Accepted{"ColumnsAndTheirFields",
+                 {"--column=Name", "--column", "Size", "--with-fields=2,3", "--match-fields=2",
+                  "--delimiter=\xe2\x94\x82"},
+                 [](auto& o) {
+                     EXPECT_EQ(o.Columns, (Texts{"Name", "Size"}));
+                     EXPECT_EQ(o.WithFields, "2,3");
+                     EXPECT_EQ(o.MatchFields, "2");
+                     EXPECT_EQ(o.Delimiter, 0x2502);
+                 }},
+        Accepted{"DelimiterTabSpelledOut", {"--delimiter=\\t"},
+                 [](auto& o) { EXPECT_EQ(o.Delimiter, '\t'); }},
+        Accepted{"PrintFieldOfItemsNotOfTheTypedText",
+                 {"--print-field=2", "--format={s}|{q}"},
+                 [](auto& o) {
+                     EXPECT_EQ(Written(o, "1\tBob\tstaff", 0, "b"), "Bob|b\n");
+                     EXPECT_EQ(Written(o, "typed\there", -1, "typed\there"),
+                               "typed\there|typed\there\n");
+                     EXPECT_EQ(Written(o, "no tab", 0, ""), "|\n") << "a missing field";
+                 }},
+        Accepted{"PrintColumnAllAsZenitySpellsIt",
+                 {"--print-field=2", "--print-column=ALL"},
+                 [](auto& o) { EXPECT_EQ(Written(o, "1\tBob", 0, ""), "1\tBob\n"); }},
         Accepted{"PrintIndexIsTheFormatOfThePosition",
                  {"--print-index"},
                  [](auto& o) { EXPECT_EQ(Written(o, "pear", 4, ""), "4\n"); }},
@@ -283,6 +305,29 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--accept-typed", "--modeless"},
                 "--accept-typed needs a modal choice: --modeless writes only the items "
                 "double-clicked"},
+        Refused{"DelimiterOfTwoCharacters",
+                {"--delimiter=ab"},
+                "--delimiter=ab: must be one character (\\t for a tab)"},
+        Refused{"DelimiterNotUtf8",
+                {"--delimiter=\xff"},
+                "--delimiter=\xff: must be one character (\\t for a tab)"},
+        Refused{"DelimiterOverlong",
+                {"--delimiter=\xc0\xaf"},
+                "--delimiter=\xc0\xaf: must be one character (\\t for a tab)"},
+        Refused{"WithFieldsZero",
+                {"--with-fields=0"},
+                "--with-fields=0: expected fields from 1 separated by commas, such as 2,3 or "
+                "1,3-5"},
+        Refused{"MatchFieldsEmpty",
+                {"--match-fields="},
+                "--match-fields=: expected fields from 1 separated by commas, such as 2,3 or "
+                "1,3-5"},
+        Refused{"PrintFieldZero",
+                {"--print-field=0"},
+                "--print-field=0: must be a field from 1 to 4096, or all"},
+        Refused{"PrintFieldAndPrintIndex",
+                {"--print-column=2", "--print-index"},
+                "--print-index and --print-field both say what is written: give one of them"},
         Refused{"PrintIndexAndFormat",
                 {"--print-index", "--format={s}"},
                 "--print-index and --format both say what is written: give one of them"},
