@@ -7,9 +7,12 @@
 # the million's is held to.
 #
 #   bench/chslpick_bench.sh [--lines N] [--small-lines N] [--runs N] [--zenity-runs N]
-#                           [--zenity-timeout S] [--settle S] [--pipe] [PATH/TO/chslpick]
+#                           [--zenity-timeout S] [--settle S] [--pipe] [--columns]
+#                           [PATH/TO/chslpick]
 #
 # --pipe: the input comes through a pipe from `cat`, as from a producer, instead of the file.
+# --columns: instead, the same lines in five columns (split at "/", with titles), each run
+# right after a plain one, and the ratios of their window-first-visible times.
 #
 # Default binary: build/chslpick/chslpick. Runs on a private X display (tests/xvfb/with-xvfb.sh).
 # Everything is measured from outside: the clock starts just before the program is started
@@ -24,6 +27,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 lines=1000000
 small=1000
 pipe=0
+columns=0
 runs=5
 zruns=1
 settle=1.0
@@ -34,11 +38,12 @@ while [[ $# -gt 0 ]]; do
     --lines) lines=$2; shift 2 ;;
     --small-lines) small=$2; shift 2 ;;
     --pipe) pipe=1; shift ;;
+    --columns) columns=1; shift ;;
     --runs) runs=$2; shift 2 ;;
     --zenity-runs) zruns=$2; shift 2 ;;
     --settle) settle=$2; shift 2 ;;
     --zenity-timeout) ztimeout=$2; shift 2 ;;
-    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,25p' "$0"; exit 0 ;;
     *) binary=$1; shift ;;
     esac
 done
@@ -179,6 +184,9 @@ def main():
     if kind.startswith("chslpick"):
         name = "bench-chslpick"
         cmd = [binary, "--caption=" + name] + (["--sort"] if kind == "chslpick-sorted" else [])
+        if kind == "chslpick-columns":
+            cmd += ["--delimiter=/", "--column=Root", "--column=Top", "--column=Dir",
+                    "--column=Package", "--column=File"]
     else:
         name = "bench-zenity"
         cmd = ["zenity", "--list", "--column=x", "--title=" + name]
@@ -220,10 +228,19 @@ export BENCH_PIPE=$pipe
 mkdir -p -m 700 "\$XDG_RUNTIME_DIR"
 # openbox announces itself a moment before it manages windows; wait for its work area.
 for _ in \$(seq 500); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q = && break; sleep 0.01; done
-BENCH_DIR=$root/bench python3 $work/measure.py chslpick $work/input $runs $settle 120 $binary | tee $work/results
+touch $work/results
+if [[ $columns -eq 0 ]]; then
+BENCH_DIR=$root/bench python3 $work/measure.py chslpick $work/input $runs $settle 120 $binary | tee -a $work/results
 BENCH_DIR=$root/bench python3 $work/measure.py chslpick $work/input-small $runs $settle 120 $binary chslpick-small | tee -a $work/results
 BENCH_DIR=$root/bench python3 $work/measure.py chslpick-sorted $work/input $runs $settle 120 $binary | tee -a $work/results
 BENCH_DIR=$root/bench python3 $work/measure.py chslpick-sorted $work/input-small $runs $settle 120 $binary chslpick-sorted-small | tee -a $work/results
+fi
+if [[ $columns -eq 1 ]]; then
+    for _ in \$(seq $runs); do # interleaved, so that the machine's load falls on both alike
+        BENCH_DIR=$root/bench python3 $work/measure.py chslpick $work/input 1 $settle 120 $binary chslpick-plain | tee -a $work/results
+        BENCH_DIR=$root/bench python3 $work/measure.py chslpick-columns $work/input 1 $settle 120 $binary | tee -a $work/results
+    done
+fi
 if [[ $zruns -gt 0 ]] && command -v zenity >/dev/null; then
     BENCH_DIR=$root/bench python3 $work/measure.py zenity $work/input $zruns $settle $ztimeout $binary | tee -a $work/results
 fi
@@ -234,7 +251,16 @@ echo "input: $lines lines, $((size / 1000000)) MB; binary: $binary"
 bash "$root/tests/xvfb/with-xvfb.sh" -- bash "$work/run.sh" | grep -v '^RESULT\|^FIRST' || true
 awk '/^RESULT/ { t[$2] = $3 }
      /^FIRST/ { f[$2] = $3 }
+     /^FIRST chslpick-plain / { plain[++np] = $3 }
+     /^FIRST chslpick-columns / { cols[++nc] = $3 }
      END {
+         if (nc > 0) {
+             printf "columns / plain, window first visible, run by run:"
+             for (i = 1; i <= nc; ++i) { r[i] = cols[i] / plain[i]; printf " %.2f", r[i] }
+             for (i = 1; i <= nc; ++i) for (j = i + 1; j <= nc; ++j) if (r[j] < r[i]) { x = r[i]; r[i] = r[j]; r[j] = x }
+             printf "; median %.2fx (target: within 1.2x)\n", nc % 2 ? r[(nc + 1) / 2] : (r[nc / 2] + r[nc / 2 + 1]) / 2
+             exit
+         }
          if (!("chslpick" in t)) { print "chslpick: no result"; exit 1 }
          c = t["chslpick"] + 0
          printf "chslpick is %s the 300 ms target\n", c <= 0.3 ? "within" : "above"
