@@ -79,7 +79,7 @@ bool TFuzzyWords::CharAt(const TWord& w, size_t offset, size_t size, std::string
 // there. A gap's cost grows by one a byte up to its cap, so the best predecessor of each byte
 // follows from two running maxima (one lowered by a byte at each step, one not), and a row
 // costs one pass over its window. All the rows are kept only for the ranges.
-int TFuzzyWords::WordScore(const TWord& w, std::string_view text, TMatchRanges* ranges) const {
+int TFuzzyWords::WordScore(const TWord& w, std::string_view text, TByteRanges* ranges) const {
     const size_t chars = w.sizes.size(), n = text.size();
     TScratch& s = tScratch;
     s.lo.resize(chars);
@@ -198,8 +198,8 @@ int TFuzzyWords::Score(std::string_view text) const {
     return total;
 }
 
-TMatchRanges TFuzzyWords::Ranges(std::string_view text) const {
-    TMatchRanges ranges;
+TByteRanges TFuzzyWords::Ranges(std::string_view text) const {
+    TByteRanges ranges;
     for (const TWord& w : FWords)
         if (WordScore(w, text, &ranges) < 0) return {};
     JoinRanges(ranges);

@@ -33,7 +33,7 @@ public:
     int Score(std::string_view text) const;
     /// The characters of the best alignment of every word, joined; empty when text does not
     /// match.
-    TMatchRanges Ranges(std::string_view text) const;
+    TByteRanges Ranges(std::string_view text) const;
     /// Whether every text that matches these words matches before's: each of before's words
     /// is made of characters of one of these, in order.
     bool Implies(const TFuzzyWords& before) const;
@@ -50,7 +50,7 @@ private:
         std::vector<uint8_t> sizes; ///< the byte length of each character of text
         bool operator==(const TWord&) const = default;
     };
-    int WordScore(const TWord& w, std::string_view text, TMatchRanges* ranges) const;
+    int WordScore(const TWord& w, std::string_view text, TByteRanges* ranges) const;
     bool CharAt(const TWord& w, size_t offset, size_t size, std::string_view text, size_t at) const;
     static bool Contains(const TWord& outer, const TWord& inner);
 

@@ -149,7 +149,7 @@ size_t TGlobWords::NextPlace(const TToken& t, std::string_view text, size_t at) 
     return at;
 }
 
-bool TGlobWords::Find(const TWord& w, std::string_view text, TMatchRange& found) const {
+bool TGlobWords::Find(const TWord& w, std::string_view text, TByteRange& found) const {
     size_t p = 0, at = NextPlace(w[0], text, 0), starP = 0, starAt = at, start = at;
     bool leading = true;
     for (;;) {
@@ -180,15 +180,15 @@ bool TGlobWords::Find(const TWord& w, std::string_view text, TMatchRange& found)
 }
 
 bool TGlobWords::MatchedBy(std::string_view text) const {
-    TMatchRange r;
+    TByteRange r;
     return std::all_of(FWords.begin(), FWords.end(),
                        [&](const TWord& w) { return Find(w, text, r); });
 }
 
-TMatchRanges TGlobWords::Ranges(std::string_view text) const {
-    TMatchRanges ranges;
+TByteRanges TGlobWords::Ranges(std::string_view text) const {
+    TByteRanges ranges;
     for (const TWord& w : FWords) {
-        TMatchRange r;
+        TByteRange r;
         if (!Find(w, text, r)) return {};
         ranges.push_back(r);
     }

@@ -25,7 +25,7 @@ public:
     bool Empty() const { return FWords.empty(); }
     bool MatchedBy(std::string_view text) const;
     /// Each word's first match (leftmost, then shortest), joined; empty when text does not match.
-    TMatchRanges Ranges(std::string_view text) const;
+    TByteRanges Ranges(std::string_view text) const;
     /// Whether every text that matches these words matches before's: each of before's words
     /// is a run of one of these words' pieces.
     bool Implies(const TGlobWords& before) const;
@@ -41,7 +41,7 @@ private:
     };
     using TWord = std::vector<TToken>;
     static TWord Parse(std::string_view word, bool fold);
-    bool Find(const TWord& w, std::string_view text, TMatchRange& found) const;
+    bool Find(const TWord& w, std::string_view text, TByteRange& found) const;
     size_t NextPlace(const TToken& t, std::string_view text, size_t at) const;
     size_t MatchOne(const TToken& t, std::string_view text, size_t at) const;
     bool InClass(const TToken& t, char32_t c) const;

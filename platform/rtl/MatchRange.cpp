@@ -37,11 +37,11 @@ size_t CharLength(std::string_view text, size_t at) {
     return length;
 }
 
-void JoinRanges(TMatchRanges& ranges) {
+void JoinRanges(TByteRanges& ranges) {
     std::sort(ranges.begin(), ranges.end(),
-              [](const TMatchRange& a, const TMatchRange& b) { return a.begin < b.begin; });
+              [](const TByteRange& a, const TByteRange& b) { return a.begin < b.begin; });
     size_t kept = 0;
-    for (const TMatchRange& r : ranges) {
+    for (const TByteRange& r : ranges) {
         if (kept > 0 && r.begin <= ranges[kept - 1].end)
             ranges[kept - 1].end = std::max(ranges[kept - 1].end, r.end);
         else

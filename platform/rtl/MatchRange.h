@@ -12,13 +12,14 @@
 
 namespace chsl::rtl {
 
-/// Bytes begin..end-1 of a text.
-struct TMatchRange {
+/// Bytes begin..end-1 of a text, as the matchers find them (the view takes TMatchSpan, and
+/// rtl/MatchRanges.h has TMatchRange: another type, so another name).
+struct TByteRange {
     int begin;
     int end;
-    bool operator==(const TMatchRange&) const = default;
+    bool operator==(const TByteRange&) const = default;
 };
-using TMatchRanges = std::vector<TMatchRange>;
+using TByteRanges = std::vector<TByteRange>;
 
 /// The length in bytes of the character at text[at] (at < text.size()): a whole valid UTF-8
 /// sequence, or 1 for a byte that starts none.
@@ -30,6 +31,6 @@ inline constexpr char32_t kNoCodePoint = 0xFFFFFFFFu;
 char32_t DecodeChar(std::string_view text, size_t at, size_t& length);
 
 /// Ranges sorted by begin, overlapping or touching ones joined.
-void JoinRanges(TMatchRanges& ranges);
+void JoinRanges(TByteRanges& ranges);
 
 } // namespace chsl::rtl

@@ -34,9 +34,9 @@ std::string_view TFolding::Text(std::string_view text, TFoldOrigins* origins) co
     return tFolded;
 }
 
-std::vector<TMatchSpan> TFolding::Spans(const TMatchRanges& ranges, const TFoldOrigins* origins) {
+std::vector<TMatchSpan> TFolding::Spans(const TByteRanges& ranges, const TFoldOrigins* origins) {
     std::vector<TMatchSpan> spans;
-    for (const TMatchRange& r : ranges) {
+    for (const TByteRange& r : ranges) {
         auto b = static_cast<size_t>(r.begin), e = static_cast<size_t>(r.end);
         if (origins) b = origins->Begin[b], e = origins->End[e - 1];
         if (!spans.empty() && b <= spans.back().End)

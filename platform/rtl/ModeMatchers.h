@@ -32,7 +32,7 @@ public:
     /// scratch (valid until the thread's next call), with origins when asked.
     std::string_view Text(std::string_view text, TFoldOrigins* origins = nullptr) const;
     /// Ranges of a compared text as ranges of the text itself.
-    static std::vector<TMatchSpan> Spans(const TMatchRanges& ranges, const TFoldOrigins* origins);
+    static std::vector<TMatchSpan> Spans(const TByteRanges& ranges, const TFoldOrigins* origins);
 
 private:
     TFoldHow FHow;

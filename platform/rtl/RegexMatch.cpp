@@ -30,7 +30,7 @@ pcre2_match_data* MatchData() {
 }
 
 // Whether the pattern is found in text from offset on; its place in range.
-bool Search(pcre2_code* code, std::string_view text, size_t offset, TMatchRange* range) {
+bool Search(pcre2_code* code, std::string_view text, size_t offset, TByteRange* range) {
     pcre2_match_data* const data = MatchData();
     if (!data) return false;
     const int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), offset,
@@ -72,10 +72,10 @@ bool TRegexPattern::MatchedBy(std::string_view text) const {
     return Search(FCode->code, text, 0, nullptr);
 }
 
-TMatchRanges TRegexPattern::Ranges(std::string_view text) const {
-    TMatchRanges ranges;
+TByteRanges TRegexPattern::Ranges(std::string_view text) const {
+    TByteRanges ranges;
     if (!FCode) return ranges;
-    TMatchRange r;
+    TByteRange r;
     for (size_t at = 0; at <= text.size() && Search(FCode->code, text, at, &r);) {
         if (r.end > r.begin) {
             ranges.push_back(r);

@@ -27,7 +27,7 @@ public:
     /// it at the same time.
     bool MatchedBy(std::string_view text) const;
     /// Every match in text, left to right, not overlapping; empty ones left out.
-    TMatchRanges Ranges(std::string_view text) const;
+    TByteRanges Ranges(std::string_view text) const;
     bool operator==(const TRegexPattern& other) const {
         return FPattern == other.FPattern && FCaseless == other.FCaseless;
     }

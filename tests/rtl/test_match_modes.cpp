@@ -16,7 +16,7 @@
 
 namespace {
 
-using Ranges = TMatchRanges;
+using Ranges = TByteRanges;
 
 struct MatchCase {
     const char* name;
